@@ -1,0 +1,117 @@
+#include "cli/OfflineCommands.h"
+
+#include "cli/CliOutput.h"
+#include "events/EventLines.h"
+#include "images/ConfigFile.h"
+#include "images/Field.h"
+
+#include <optional>
+
+namespace vr8::cli {
+namespace {
+
+QString deviceName(Device d) { return d == Device::Panel ? "panel" : "module"; }
+
+std::optional<DeviceModel> loadOrFail(const QString &path, int &exitCode) {
+  DeviceModel model;
+  const FileResult r = LoadImages(model, path);
+  if (!r) {
+    exitCode = fail(r.error);
+    return std::nullopt;
+  }
+  return model;
+}
+
+// The fields named on the command line, or every field when none is named.
+std::optional<std::vector<const Field *>> selectFields(const QStringList &keys, int &exitCode) {
+  std::vector<const Field *> chosen;
+  if (keys.isEmpty()) {
+    for (const Field &f : AllFields()) chosen.push_back(&f);
+    return chosen;
+  }
+  for (const QString &key : keys) {
+    const Field *f = FindField(key);
+    if (!f) {
+      exitCode = fail(QStringLiteral("unknown setting \"%1\" (see: vr8q2-cli fields)").arg(key));
+      return std::nullopt;
+    }
+    chosen.push_back(f);
+  }
+  return chosen;
+}
+
+}  // namespace
+
+int CmdFields(const QStringList &args) {
+  if (!args.isEmpty()) return fail("usage: vr8q2-cli fields");
+  for (const Field &f : AllFields())
+    out() << f.key << '\t' << deviceName(f.device) << '\t' << f.offset << '\t' << f.width << '\t'
+          << EncodingText(f) << '\t' << f.caption << '\n';
+  out().flush();
+  return kExitDone;
+}
+
+int CmdShow(const QStringList &args) {
+  if (args.isEmpty()) return fail("usage: vr8q2-cli show FILE [KEY...]");
+  int code = kExitDone;
+  auto model = loadOrFail(args[0], code);
+  if (!model) return code;
+  auto fields = selectFields(args.mid(1), code);
+  if (!fields) return code;
+  for (const Field *f : *fields) {
+    out() << f->key << " = " << ShowField(*model, *f);
+    if (FieldDiffers(*model, *f)) out() << " *";
+    out() << '\n';
+  }
+  out().flush();
+  return kExitDone;
+}
+
+int CmdSet(const QStringList &args) {
+  if (args.size() < 2) return fail("usage: vr8q2-cli set FILE KEY=VALUE...");
+  int code = kExitDone;
+  auto model = loadOrFail(args[0], code);
+  if (!model) return code;
+  // Every assignment is tried on the loaded copy; the file is written only
+  // when all of them were accepted.
+  for (const QString &assignment : args.mid(1)) {
+    const qsizetype eq = assignment.indexOf(u'=');
+    if (eq <= 0) return fail(QStringLiteral("\"%1\" is not KEY=VALUE").arg(assignment));
+    const QString key = assignment.left(eq);
+    const Field *f = FindField(key);
+    if (!f) return fail(QStringLiteral("unknown setting \"%1\" (see: vr8q2-cli fields)").arg(key));
+    const QString refused = StoreField(*model, *f, assignment.mid(eq + 1));
+    if (!refused.isEmpty()) return fail(refused + QStringLiteral("; %1 not changed").arg(args[0]));
+  }
+  const FileResult saved = SaveImages(*model, args[0]);
+  if (!saved) return fail(saved.error);
+  return kExitDone;
+}
+
+int CmdDiff(const QStringList &args) {
+  if (args.size() != 2) return fail("usage: vr8q2-cli diff A B");
+  int code = kExitDone;
+  auto a = loadOrFail(args[0], code);
+  if (!a) return code;
+  auto b = loadOrFail(args[1], code);
+  if (!b) return code;
+  for (const Field &f : AllFields()) {
+    const QString va = ShowField(*a, f);
+    const QString vb = ShowField(*b, f);
+    if (va != vb) out() << f.key << '\t' << va << '\t' << vb << '\n';
+  }
+  out().flush();
+  return kExitDone;
+}
+
+int CmdDecodeEvents(const QStringList &args) {
+  if (args.size() != 1) return fail("usage: vr8q2-cli decode-events FILE");
+  int code = kExitDone;
+  auto model = loadOrFail(args[0], code);
+  if (!model) return code;
+  for (const QString &line : EventLines(model->PanelImage)) out() << line << '\n';
+  out().flush();
+  return kExitDone;
+}
+
+}  // namespace vr8::cli

@@ -1,0 +1,7 @@
+#include "events/EventLines.h"
+
+namespace vr8 {
+
+QStringList EventLines(const Image &) { return {}; }
+
+}  // namespace vr8

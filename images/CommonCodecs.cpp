@@ -1,0 +1,97 @@
+#include "images/CommonCodecs.h"
+
+namespace vr8 {
+
+std::optional<int> ParseWholeNumber(const QString &text) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok, 10);
+  if (!ok) return std::nullopt;
+  return v;
+}
+
+QString OutOfRangeMessage(const Field &field, const QString &value) {
+  return QStringLiteral("%1: \"%2\" is not a value the control can hold (%3..%4)")
+      .arg(field.key, value)
+      .arg(field.min)
+      .arg(field.max);
+}
+
+bool MaskedByteDiffers(const Image &image, const Image &baseline, int offset, quint8 mask) {
+  return (image[offset] & mask) != (baseline[offset] & mask);
+}
+
+quint8 FieldBitsMask(const Field &field) {
+  quint8 mask = 0;
+  for (int b = field.bitLo; b <= field.bitHi; ++b) mask |= quint8(1u << b);
+  return mask;
+}
+
+namespace {
+
+// Parses value as a number within min..max of the field; on failure fills `error`.
+std::optional<int> numberInRange(const Field &field, const QString &value, QString &error) {
+  const auto v = ParseWholeNumber(value);
+  if (!v || *v < field.min || *v > field.max) {
+    error = OutOfRangeMessage(field, value);
+    return std::nullopt;
+  }
+  return v;
+}
+
+bool bitsDiffer(const Field &field, const Image &image, const Image &baseline) {
+  return MaskedByteDiffers(image, baseline, field.offset, FieldBitsMask(field));
+}
+
+QString showBit(const Field &field, const Image &image) {
+  return (image[field.offset] >> field.bitLo) & 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString storeBit(const Field &field, DeviceModel &model, const QString &value) {
+  const QString v = value.trimmed();
+  if (v != u"0" && v != u"1")
+    return QStringLiteral("%1: a check box takes 1 or 0, not \"%2\"").arg(field.key, value);
+  quint8 &byte = model.image(field.device)[field.offset];
+  if (v == u"1")
+    byte |= quint8(1u << field.bitLo);
+  else
+    byte &= quint8(~(1u << field.bitLo));
+  return {};
+}
+
+QString showBits(const Field &field, const Image &image) {
+  return QString::number((image[field.offset] & FieldBitsMask(field)) >> field.bitLo);
+}
+
+QString storeBits(const Field &field, DeviceModel &model, const QString &value) {
+  QString error;
+  const auto v = numberInRange(field, value, error);
+  if (!v) return error;
+  const quint8 mask = FieldBitsMask(field);
+  quint8 &byte = model.image(field.device)[field.offset];
+  byte = quint8((byte & ~mask) | ((*v << field.bitLo) & mask));
+  return {};
+}
+
+QString showByte(const Field &field, const Image &image) {
+  return QString::number(image[field.offset]);
+}
+
+QString storeByte(const Field &field, DeviceModel &model, const QString &value) {
+  QString error;
+  const auto v = numberInRange(field, value, error);
+  if (!v) return error;
+  model.image(field.device)[field.offset] = quint8(*v);
+  return {};
+}
+
+bool byteDiffers(const Field &field, const Image &image, const Image &baseline) {
+  return image[field.offset] != baseline[field.offset];
+}
+
+}  // namespace
+
+const FieldCodec kBitCodec{"bit", showBit, storeBit, bitsDiffer};
+const FieldCodec kBitsCodec{"bits", showBits, storeBits, bitsDiffer};
+const FieldCodec kByteCodec{"byte", showByte, storeByte, byteDiffers};
+
+}  // namespace vr8

@@ -1,0 +1,32 @@
+#pragma once
+#include "images/Image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vr8 {
+
+// The one owner of everything the program knows about the two devices. Passed
+// by reference; there is no global copy. Subsystems that keep link or event
+// state add it here as plain members so that one object lives for the run.
+class DeviceModel {
+public:
+  // Working copies (edited by the pages) and baselines (as last read from or
+  // written to the device). All four start zero-filled.
+  Image PanelImage{};
+  Image PanelBaseline{};
+  Image ModuleImage{};
+  Image ModuleBaseline{};
+
+  // Firmware version the module reported ("2.05"), empty until one is read.
+  QString moduleFirmwareVersion;
+
+  Image &image(Device d) { return d == Device::Panel ? PanelImage : ModuleImage; }
+  const Image &image(Device d) const { return d == Device::Panel ? PanelImage : ModuleImage; }
+  Image &baseline(Device d) { return d == Device::Panel ? PanelBaseline : ModuleBaseline; }
+  const Image &baseline(Device d) const {
+    return d == Device::Panel ? PanelBaseline : ModuleBaseline;
+  }
+};
+
+}  // namespace vr8

@@ -1,0 +1,54 @@
+#include "images/Field.h"
+
+#include <QHash>
+
+namespace vr8 {
+
+QString EncodingText(const Field &field) {
+  const QString name = QString::fromLatin1(field.codec->name);
+  if (name == u"bit") return QStringLiteral("bit:%1").arg(field.bitLo);
+  if (name == u"bits") return QStringLiteral("bits:%1-%2").arg(field.bitLo).arg(field.bitHi);
+  return name;
+}
+
+QString ShowField(const DeviceModel &model, const Field &field, bool fromBaseline) {
+  const Image &image =
+      fromBaseline ? model.baseline(field.device) : model.image(field.device);
+  return field.codec->show(field, image);
+}
+
+QString StoreField(DeviceModel &model, const Field &field, const QString &value) {
+  return field.codec->store(field, model, value);
+}
+
+bool FieldDiffers(const DeviceModel &model, const Field &field) {
+  const Image &image = model.image(field.device);
+  const Image &baseline = model.baseline(field.device);
+  if (field.codec->differs) return field.codec->differs(field, image, baseline);
+  return field.codec->show(field, image) != field.codec->show(field, baseline);
+}
+
+void LoadField(DeviceModel &model, const Field &field) {
+  if (field.storeOnLoad) StoreField(model, field, ShowField(model, field));
+}
+
+const std::vector<Field> &AllFields() {
+  static const std::vector<Field> all = [] {
+    std::vector<Field> v = PanelFields();
+    const auto &module = ModuleFields();
+    v.insert(v.end(), module.begin(), module.end());
+    return v;
+  }();
+  return all;
+}
+
+const Field *FindField(const QString &key) {
+  static const QHash<QString, const Field *> index = [] {
+    QHash<QString, const Field *> h;
+    for (const Field &f : AllFields()) h.insert(f.key, &f);
+    return h;
+  }();
+  return index.value(key.toLower(), nullptr);
+}
+
+}  // namespace vr8

@@ -1,0 +1,10 @@
+#include "images/Field.h"
+
+namespace vr8 {
+
+const std::vector<Field> &ModuleFields() {
+  static const std::vector<Field> fields;
+  return fields;
+}
+
+}  // namespace vr8
