@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventRecord.h"
 #include "images/Image.h"
 
 #include <QByteArray>
@@ -20,6 +21,18 @@ public:
 
   // Firmware version the module reported ("2.05"), empty until one is read.
   QString moduleFirmwareVersion;
+
+  // The identifier presented to the module with every status poll; eight
+  // zero bytes until one is known (reset on opening the serial port, on
+  // loading a file and after a factory reset).
+  QByteArray moduleIdentifier = QByteArray(8, '\0');
+  // The module's last status report (identity, firmware, GSM state, supply),
+  // empty when no module reports.
+  QByteArray ModuleStatusText;
+
+  // The panel's event log newest first, as last built from PanelImage
+  // (BuildEventList); empty until the first build, then 256 entries.
+  EventList eventList;
 
   Image &image(Device d) { return d == Device::Panel ? PanelImage : ModuleImage; }
   const Image &image(Device d) const { return d == Device::Panel ? PanelImage : ModuleImage; }
