@@ -18,6 +18,13 @@ public:
   // command); TCP/IP: nothing to open, returns whether a module is connected.
   virtual bool open() = 0;
   virtual void write(const QByteArray &bytes) = 0;
+  // Serial: closes the port. TCP/IP: stops the server, dropping the module.
+  // Used when the device on the link is refused (unsupported module, wrong
+  // identifier).
+  virtual void close() {}
+  // TCP/IP: stops and starts the server again, dropping the module so that it
+  // can report its waiting events to the monitoring station. Serial: nothing.
+  virtual void restart() {}
 };
 
 }  // namespace vr8

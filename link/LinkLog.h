@@ -1,0 +1,44 @@
+#pragma once
+#include "link/LinkClock.h"
+
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+
+namespace vr8 {
+
+// The local time as the link log shows it at the start of every line: the
+// system's long time format, without a time-zone name.
+QString LongTimeText(const QDateTime &moment);
+
+// For each byte its two upper-case hex digits and a space ("01 FF ").
+QString HexDump(QByteArrayView bytes);
+
+// For each byte three columns: a space, the character and a space when the
+// byte is printable (32..127 and the Polish letters of Windows-1250),
+// otherwise its two hex digits and a space.
+QString TextDump(QByteArrayView bytes);
+
+// The link log: every frame sent and received, checksum verdicts and link
+// events. It keeps nothing itself; the desktop's log page and the command-line
+// tool's --log FILE subscribe to lineAdded. Every line starts with the local
+// time.
+class LinkLog : public QObject {
+  Q_OBJECT
+public:
+  explicit LinkLog(const LinkClock &clock, QObject *parent = nullptr);
+
+  // Adds the line: the local time, a blank, then text.
+  void add(const QString &text);
+  // The log page's "CLS".
+  void clear();
+
+Q_SIGNALS:
+  void lineAdded(const QString &line);
+  void cleared();
+
+private:
+  const LinkClock &clock_;
+};
+
+}  // namespace vr8
