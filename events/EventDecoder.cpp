@@ -2,13 +2,10 @@
 
 #include "events/EventCodes.h"
 #include "images/Accessors.h"
+#include "panel/PanelMap.h"
 
 namespace vr8 {
 namespace {
-
-// Name tables of the panel memory.
-constexpr int kUserNameBase = 0x100;   // users U1-U5, then user A as user 6
-constexpr int kInputNameBase = 0x160;  // inputs 1-5
 
 // Source numbers with a meaning of their own.
 constexpr int kKeypadSource = 6;   // zone events: raised from the keypad
@@ -37,20 +34,20 @@ QString DateTimeText(const EventRecord &r) {
 
 QString ZoneSuffix(int source, const Image &image) {
   return QStringLiteral("- ") + kZoneLetter + QString::number(source) + QStringLiteral(": ") +
-         LoadName(image, kInputNameBase, source);
+         LoadName(image, kInputNames, source);
 }
 
 QString UserSuffix(int source, int code, const Image &image) {
   switch (source) {
     case kUserASource:
-      return QStringLiteral("- U : ") + LoadName(image, kUserNameBase, kUserASource);
+      return QStringLiteral("- U : ") + LoadName(image, kUserNames, kUserASource);
     case kServiceSource:
       return QStringLiteral("- U : ") + kServiceName;
     case kEntrySource:
       return code == kEntryCode ? QStringLiteral("- wejście") : QString();
     default:
       return QStringLiteral("- U") + QString::number(source) + QStringLiteral(": ") +
-             LoadName(image, kUserNameBase, source);
+             LoadName(image, kUserNames, source);
   }
 }
 

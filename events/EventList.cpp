@@ -5,7 +5,7 @@ namespace vr8 {
 EventRecord EventRecordAt(const Image &panelImage, int slot) {
   EventRecord record;
   if (slot < 0 || slot >= kEventSlotCount) return record;
-  const int offset = kEventLogBase + slot * kEventRecordSize;
+  const int offset = kEventLog + slot * kEventRecordSize;
   for (int i = 0; i < kEventRecordSize; ++i) record.bytes[i] = panelImage[offset + i];
   return record;
 }
@@ -23,7 +23,7 @@ EventList BuildEventList(const Image &panelImage) {
   for (int back = 1; back <= kEventSlotCount; ++back) {
     const int slot = (writePosition - back + kEventSlotCount) % kEventSlotCount;
     list.push_back({EventRecordAt(panelImage, slot),
-                    quint16(kEventLogBase + slot * kEventRecordSize)});
+                    quint16(kEventLog + slot * kEventRecordSize)});
   }
   return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "images/Image.h"
+#include "panel/PanelMap.h"
 
 #include <array>
 #include <vector>
@@ -31,8 +32,7 @@ struct EventRecord {
   }
 };
 
-// Where the log lives in the panel's memory (blocks 4 to 7).
-constexpr int kEventLogBase = 0x400;
+// The log fills blocks 4 to 7 of the panel's memory (from kEventLog).
 constexpr int kEventRecordSize = 4;
 constexpr int kEventSlotCount = 256;
 

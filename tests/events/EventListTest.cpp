@@ -14,7 +14,7 @@ namespace {
 Image FullLog() {
   Image image = NamedPanelImage();
   for (int slot = 0; slot < kEventSlotCount; ++slot) {
-    const int at = kEventLogBase + 4 * slot;
+    const int at = kEventLog + 4 * slot;
     image[at] = 0x35;
     image[at + 1] = 0x2D;
     image[at + 2] = 0x45;  // class 2, day 5
@@ -24,12 +24,12 @@ Image FullLog() {
 }
 
 void EmptySlot(Image &image, int slot) {
-  for (int i = 0; i < 4; ++i) image[kEventLogBase + 4 * slot + i] = 0;
+  for (int i = 0; i < 4; ++i) image[kEventLog + 4 * slot + i] = 0;
 }
 
 std::vector<int> SlotOrder(const EventList &list) {
   std::vector<int> slots;
-  for (const EventEntry &e : list) slots.push_back((e.offset - kEventLogBase) / 4);
+  for (const EventEntry &e : list) slots.push_back((e.offset - kEventLog) / 4);
   return slots;
 }
 

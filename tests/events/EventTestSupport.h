@@ -1,11 +1,9 @@
 #pragma once
 #include "events/EventRecord.h"
 #include "images/Accessors.h"
+#include "panel/PanelMap.h"
 
 namespace vr8::test {
-
-constexpr int kUserNames = 0x100;
-constexpr int kInputNames = 0x160;
 
 // A record of the given class, code, restore flag and source, dated 5/03 22:05.
 // In class 2 the code's bits 4-3 are the source's bits 1-0, so pass a source
