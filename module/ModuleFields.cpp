@@ -1,9 +1,246 @@
+#include "images/CommonCodecs.h"
 #include "images/Field.h"
+#include "module/ModuleCodecs.h"
+#include "module/ModuleMap.h"
+#include "module/ModuleValues.h"
 
 namespace vr8 {
 
+namespace {
+
+// Characters the module edits accept (more than some of them store).
+constexpr int kPhoneEditLength = 16;
+constexpr int kLongEditLength = 24;
+constexpr int kGprsKeyEditLength = 5;
+constexpr int kCountEditMax = 999;  // three digits; more than 255 is stored as 255
+constexpr int kUpdatePeriodMax = 31;
+
+// Row names of the telephone table, as the keys spell them and as the
+// recipient columns of the SMS notification events head them.
+constexpr const char *kPhoneKeys[] = {"a", "u1", "u2", "u3", "u4", "u5", "s"};
+constexpr const char16_t *kRecipientHeadings[] = {u" A", u"U1", u"U2", u"U3", u"U4", u"U5", u" S"};
+
+const QStringList kStationModes{QStringLiteral("Wyłączona"), QStringLiteral("SMS"),
+                                QStringLiteral("GPRS"),
+                                QStringLiteral("GPRS, SMS gdy problem z GPRS")};
+
+class ModuleTable {
+public:
+  Field &add(const QString &key, int offset, int width, const FieldCodec &codec,
+             const QString &caption, int max = 0) {
+    Field f;
+    f.key = QStringLiteral("module.") + key;
+    f.device = Device::Module;
+    f.offset = offset;
+    f.width = width;
+    f.codec = &codec;
+    f.caption = caption;
+    f.max = max;
+    fields.push_back(f);
+    return fields.back();
+  }
+  // A text edit that accepts `editLength` characters and stores `width` bytes.
+  Field &text(const QString &key, int offset, int width, int editLength, const QString &caption,
+              const FieldCodec &codec = kModuleTextCodec) {
+    return add(key, offset, width, codec, caption, editLength);
+  }
+  Field &bits(const QString &key, int offset, int lo, int hi, const QString &caption,
+              const FieldCodec &codec = kBitsCodec) {
+    Field &f = add(key, offset, 1, codec, caption, (1 << (hi - lo + 1)) - 1);
+    f.bitLo = lo;
+    f.bitHi = hi;
+    return f;
+  }
+  Field &bit(const QString &key, int offset, int bit, const QString &caption,
+             const FieldCodec &codec = kBitCodec) {
+    Field &f = bits(key, offset, bit, bit, caption, codec);
+    f.max = 1;
+    return f;
+  }
+  Field &port(const QString &key, int offset, const FieldCodec &codec, const QString &caption) {
+    return add(key, offset, kModulePortWidth, codec, caption, kPortMax);
+  }
+  // A cell of a grid: painted from the image, stored only when edited.
+  static Field &cell(Field &f) {
+    f.storeOnLoad = false;
+    return f;
+  }
+
+  std::vector<Field> fields;
+};
+
+QString station(int s) {
+  return QStringLiteral("station%1.").arg(s);
+}
+
+void addStationPhones(ModuleTable &t) {
+  for (int s = 1; s <= 2; ++s)
+    t.add(station(s) + "phone", s == 1 ? kModuleStationPhone1 : kModuleStationPhone2,
+          kModulePhoneWidth, kPhoneEditCodec, QStringLiteral("Nr telefonu (SMS):"), kPhoneEditLength);
+}
+
+void addTelephoneTable(ModuleTable &t) {
+  for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
+    ModuleTable::cell(t.add(QStringLiteral("phone.") + kPhoneKeys[r],
+                            kModuleNotifyPhones + r * kModulePhoneWidth, kModulePhoneWidth,
+                            kPhoneCellCodec, QStringLiteral("Numer telefonu"), kPhoneEditLength));
+  for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
+    ModuleTable::cell(t.bit(QStringLiteral("smsconfirm.") + kPhoneKeys[r], kModuleSmsConfirm, r,
+                            QStringLiteral("Potw.SMS")));
+}
+
+void addGprsAccess(ModuleTable &t) {
+  for (int s = 1; s <= 2; ++s)
+    t.add(station(s) + "objectid", s == 1 ? kModuleObjectId1 : kModuleObjectId2,
+          kModuleObjectIdWidth, kObjectIdCodec, QStringLiteral("Identyfikator  obiektu:"),
+          kModuleObjectIdWidth);
+  t.text("gprs.apn", kModuleGprsApn, kModuleTextWidth, kLongEditLength, QStringLiteral("GPRS APN"));
+  t.text("gprs.user", kModuleGprsUser, kModuleTextWidth, kLongEditLength,
+         QStringLiteral("Użytkownik:"));
+  t.text("gprs.password", kModuleGprsPassword, kModuleTextWidth, kLongEditLength,
+         QStringLiteral("Hasło:"));
+  t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"));
+}
+
+void addStations(ModuleTable &t) {
+  for (int s = 1; s <= 2; ++s)
+    t.text(station(s) + "key", s == 1 ? kModuleStationKey1 : kModuleStationKey2,
+           kModuleStationKeyWidth, kModuleStationKeyWidth, QStringLiteral("Klucz stacji:"),
+           kStationKeyCodec);
+  for (int s = 1; s <= 2; ++s)
+    t.text(station(s) + "gprskey", s == 1 ? kModuleGprsKey1 : kModuleGprsKey2, kModuleGprsKeyWidth,
+           kGprsKeyEditLength, QStringLiteral("Klucz GPRS"), kGprsKeyCodec);
+  for (int s = 1; s <= 2; ++s)
+    t.text(station(s) + "address", s == 1 ? kModuleStationAddress1 : kModuleStationAddress2,
+           kModuleTextWidth, kLongEditLength, QStringLiteral("Adres stacji (GPRS):"),
+           kStationAddressCodec)
+        .param = s == 1 ? kModuleAddressKind1 : kModuleAddressKind2;
+  for (int s = 1; s <= 2; ++s)
+    ModuleTable::cell(t.add(station(s) + "addresskind",
+                            s == 1 ? kModuleAddressKind1 : kModuleAddressKind2, 1,
+                            kAddressKindCodec, QString()));
+  // The caption reads "Port (tryb prosty):" while old firmware shows the
+  // advanced-mode port beside it.
+  for (int s = 1; s <= 2; ++s)
+    t.port(station(s) + "port", s == 1 ? kModuleStationPort1 : kModuleStationPort2,
+           kStationPortCodec, QStringLiteral("Port:"))
+        .param = s == 1 ? kModuleAdvancedPort1 : kModuleAdvancedPort2;
+  for (int s = 1; s <= 2; ++s)
+    t.text(station(s) + "smsformat", s == 1 ? kModuleSmsFormat1 : kModuleSmsFormat2,
+           kModuleSmsFormatWidth, kModuleSmsFormatWidth, QStringLiteral("Stacja %1:").arg(s),
+           kSmsFormatCodec);
+}
+
+void addOptions(ModuleTable &t) {
+  t.text("module.programmingsms", kModuleProgrammingSms, kModuleShortTextWidth, kLongEditLength,
+         QStringLiteral("SMS inicjujący:"), kProgrammingSmsCodec);
+  t.bit("sms.notification", kModuleSmsOptions, kBitSmsNotification,
+        QStringLiteral("Powiadamianie SMS"));
+  t.bit("sms.addnumber", kModuleSmsOptions, kBitSmsAddNumber,
+        QStringLiteral("Dodaj do SMS numer strefy/uzytk./wejscia"));
+  t.bit("gsm.clipstatus", kModuleSmsOptions, kBitClipStatusSms,
+        QStringLiteral("Wysłac SMS ze statusem modułu na CLIP"));
+  t.bits(station(1) + "mode", kModuleMonitoring, kBitsStation1ModeLo, kBitsStation1ModeHi,
+         QStringLiteral("Stacja monitorująca 1"))
+      .items = kStationModes;
+  t.bits(station(2) + "mode", kModuleMonitoring, kBitsStation2ModeLo, kBitsStation2ModeHi,
+         QStringLiteral("Stacja monitorująca 2"))
+      .items = kStationModes;
+  t.bit("module.remoteprogramming", kModuleMonitoring, kBitRemoteProgramming,
+        QStringLiteral("Programowanie zdalne"));
+  t.bit("gprs.protocol", kModuleMonitoring, kBitUdpProtocol, QStringLiteral("Monitorowanie GPRS"))
+      .items = QStringList{QStringLiteral("TCP/IP"), QStringLiteral("UDP")};
+}
+
+void addSmsEvents(ModuleTable &t) {
+  for (int k = 1; k <= kModuleSmsEventCount; ++k) {
+    const QString event = QStringLiteral("smsevent%1.").arg(k);
+    // Drawing the "R" cell replaces a qualifier other than 1 or 3 by 1, so
+    // showing the grid stores it back like a loader would.
+    t.add(event + "qualifier", SmsEventRecord(k), 1, kQualifierCodec, QStringLiteral("R"), 1)
+        .param = k;
+    ModuleTable::cell(t.add(event + "code", SmsEventRecord(k) + 1, kModuleSmsEventCodeWidth,
+                            kEventCodeCodec, QStringLiteral("KOD"), kModuleSmsEventCodeWidth))
+        .param = k;
+    for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
+      ModuleTable::cell(t.bit(event + kPhoneKeys[r], SmsRecipients(k), r,
+                              QString::fromUtf16(kRecipientHeadings[r])));
+    ModuleTable::cell(t.text(event + "text", SmsEventText(k), kModuleTextWidth, kLongEditLength,
+                             QStringLiteral("SMS"), kGridTextCodec));
+  }
+}
+
+void addRestartAndUssd(ModuleTable &t) {
+  for (int s = 1; s <= 2; ++s)
+    t.port(station(s) + "advancedport", s == 1 ? kModuleAdvancedPort1 : kModuleAdvancedPort2,
+           kAdvancedPortCodec, QStringLiteral("Port (tryb zaawansowany):"));
+  t.add("gsm.restarthours", kModuleRestartHours, 1, kCountCodec,
+        QStringLiteral("Automatyczny restart co:"), kCountEditMax);
+  t.text("gsm.ussd", kModuleUssdSms, kModuleShortTextWidth, kLongEditLength,
+         QStringLiteral("SMS przesylania kodow sieciowych (USSD):"));
+}
+
+void addSmsControl(ModuleTable &t) {
+  static const char16_t *const commands[kModuleSmsControlCount] = {
+      u"Załącz czuwanie",   u"Wyłącz czuwanie",   u"Kasuj alarm",
+      u"Zablokuj wejście ", u"Odblokuj wejście ", u"Zmień hasło"};
+  for (int r = 1; r <= kModuleSmsControlCount; ++r)
+    ModuleTable::cell(t.text(QStringLiteral("smscontrol%1.text").arg(r),
+                             kModuleSmsControl + (r - 1) * kModuleTextWidth, kModuleTextWidth,
+                             kLongEditLength, QString::fromUtf16(commands[r - 1]), kGridTextCodec));
+}
+
+void addRemoteUpdate(ModuleTable &t) {
+  t.text("update.server", kModuleUpdateServer, kModuleTextWidth, kLongEditLength,
+         QStringLiteral("Serwer aktualizacji:"), kUpdateAddressCodec)
+      .param = kModuleUpdateServerKind;
+  ModuleTable::cell(
+      t.add("update.serverkind", kModuleUpdateServerKind, 1, kAddressKindCodec, QString()));
+  t.port("update.port", kModuleUpdatePort, kUpdatePortCodec, QStringLiteral("Port:"));
+  t.bits("update.period", kModuleUpdatePeriod, kBitsUpdatePeriodLo, kBitsUpdatePeriodHi,
+         QStringLiteral("co:"), kUpdateBitsCodec)
+      .max = kUpdatePeriodMax;
+  t.text("update.sms", kModuleUpdateSms, kModuleShortTextWidth, kModuleShortTextWidth,
+         QStringLiteral("SMS inicjujący aktualizację:"), kUpdateTextCodec);
+  const struct {
+    const char *key;
+    int offset;
+    const char16_t *caption;
+  } reports[] = {{"update.oktext", kModuleUpdateOkText, u"Aktualizacja udana:"},
+                 {"update.nonetext", kModuleUpdateNoneText, u"Brak nowszego firmware:"},
+                 {"update.failedtext", kModuleUpdateFailedText, u"Aktualizacja nieudana:"}};
+  for (const auto &r : reports)
+    t.text(r.key, r.offset, kModuleTextWidth, kModuleUpdateReportMaxLength,
+           QString::fromUtf16(r.caption), kUpdateTextCodec);
+  t.bit("update.serverfromsms", kModuleUpdateOptions, kBitServerFromSms,
+        QStringLiteral("Adres serwera z SMS"), kUpdateBitCodec);
+  t.bit("update.afterrestart", kModuleUpdateOptions, kBitUpdateAfterRestart,
+        QStringLiteral("po każdym restarcie"), kUpdateBitCodec);
+}
+
+std::vector<Field> buildModuleFields() {
+  ModuleTable t;
+  t.text("module.id", kModuleId, kModuleIdWidth, kModuleIdWidth,
+         QStringLiteral("Identyfikator DUDU-V2+:"), kIdentifierCodec);
+  t.add("gsm.pin", kModulePin, kModulePinWidth, kPinCodec, QStringLiteral("PIN:"), kModulePinWidth);
+  t.add("gsm.smscentre", kModuleSmsCentre, kModulePhoneWidth, kPhoneEditCodec,
+        QStringLiteral("Centrum SMS:"), kPhoneEditLength);
+  addStationPhones(t);
+  addTelephoneTable(t);
+  addGprsAccess(t);
+  addStations(t);
+  addOptions(t);
+  addSmsEvents(t);
+  addRestartAndUssd(t);
+  addSmsControl(t);
+  addRemoteUpdate(t);
+  return std::move(t.fields);
+}
+
+}  // namespace
+
 const std::vector<Field> &ModuleFields() {
-  static const std::vector<Field> fields;
+  static const std::vector<Field> fields = buildModuleFields();
   return fields;
 }
 

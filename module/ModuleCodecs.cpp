@@ -1,0 +1,276 @@
+#include "module/ModuleCodecs.h"
+
+#include "images/Accessors.h"
+#include "images/CommonCodecs.h"
+#include "images/Cp1250.h"
+#include "module/ModuleAddress.h"
+#include "module/ModulePhone.h"
+#include "module/ModuleStoreStep.h"
+#include "module/ModuleText.h"
+#include "module/ModuleValues.h"
+#include "module/SmsFormat.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace vr8 {
+
+namespace {
+
+constexpr int kIpMaskOctetLength = 3;
+constexpr int kIpMaskOctets = 4;
+constexpr char16_t kHighestGridCharacter = 127;
+
+Image &imageOf(const Field &field, DeviceModel &model) {
+  return model.image(field.device);
+}
+
+bool isAsciiDigit(QChar ch) {
+  return ch.unicode() >= u'0' && ch.unicode() <= u'9';
+}
+
+// --- Shown values -------------------------------------------------------------
+
+QString showText(const Field &f, const Image &image) {
+  return LoadModuleText(image, f.offset, f.width);
+}
+QString showPadded(const Field &f, const Image &image) {
+  return LoadPaddedText(image, f.offset, f.width);
+}
+QString showStationKey(const Field &f, const Image &image) {
+  return LoadStationKey(image, f.offset);
+}
+QString showPin(const Field &, const Image &image) {
+  return LoadModulePin(image);
+}
+QString showPhone(const Field &f, const Image &image) {
+  return DecodeModulePhone(image, f.offset);
+}
+QString showIp(const Field &f, const Image &image) {
+  return IpToText(image, f.offset);
+}
+QString showPort(const Field &f, const Image &image) {
+  return QString::number(LoadPort(image, f.offset));
+}
+QString showHexCells(const Field &f, const Image &image) {
+  return LoadHexCells(image, f.offset, f.width);
+}
+QString showByteValue(const Field &f, const Image &image) {
+  return QString::number(image[f.offset]);
+}
+QString showEventCode(const Field &f, const Image &image) {
+  return LoadEventCode(image, f.param);
+}
+QString showQualifier(const Field &f, const Image &image) {
+  return IsRestoreEvent(image, f.param) ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString showSmsFormat(const Field &f, const Image &image) {
+  return SmsFormatToText(LoadSmsFormat(image, f.offset));
+}
+QString showBit(const Field &f, const Image &image) {
+  return kBitCodec.show(f, image);
+}
+QString showBits(const Field &f, const Image &image) {
+  return kBitsCodec.show(f, image);
+}
+
+// --- What the controls can hold ---------------------------------------------------
+
+QString checkLength(const Field &f, const QString &v) {
+  if (v.size() <= f.max) return {};
+  return QStringLiteral("\"%1\" has %2 characters, the edit takes at most %3")
+      .arg(v)
+      .arg(v.size())
+      .arg(f.max);
+}
+
+// The grids' key filter drops every character with a code above 127.
+QString checkGridText(const Field &f, const QString &v) {
+  for (QChar ch : v) {
+    const auto byte = CharToCp1250(ch);
+    if (!byte || *byte > kHighestGridCharacter)
+      return QStringLiteral("the table does not take the character \"%1\"").arg(ch);
+  }
+  return checkLength(f, v);
+}
+
+QString checkPin(const Field &f, const QString &v) {
+  const QString pin = TrimBlanks(v);
+  if (!std::all_of(pin.begin(), pin.end(), isAsciiDigit))
+    return QStringLiteral("\"%1\" is not a PIN of digits").arg(v);
+  return checkLength(f, pin);
+}
+
+// The telephone table's key filter takes only 0-9, "#", "*" and "+".
+QString checkPhoneCell(const Field &f, const QString &v) {
+  if (!std::all_of(v.begin(), v.end(), IsModulePhoneCharacter))
+    return QStringLiteral("\"%1\" holds characters other than 0-9 # * +").arg(v);
+  return checkLength(f, v);
+}
+
+// The mask 999.999.999.999: four groups of up to three digits or blanks.
+QString checkIpMask(const Field &, const QString &v) {
+  const QStringList octets = v.trimmed().split(u'.');
+  const bool fits =
+      octets.size() == kIpMaskOctets && std::all_of(octets.begin(), octets.end(), [](const QString &o) {
+        return o.size() <= kIpMaskOctetLength &&
+               std::all_of(o.begin(), o.end(), [](QChar ch) { return isAsciiDigit(ch) || ch == u' '; });
+      });
+  return fits ? QString() : QStringLiteral("\"%1\" does not fit the mask 999.999.999.999").arg(v);
+}
+
+QString checkNumber(const Field &f, const QString &v) {
+  const auto n = ParseWholeNumber(v);
+  if (n && *n >= f.min && *n <= f.max) return {};
+  return QStringLiteral("\"%1\" is not a number from %2 to %3").arg(v).arg(f.min).arg(f.max);
+}
+
+QString checkFlag(const Field &, const QString &v) {
+  const QString t = v.trimmed();
+  if (t == u"0" || t == u"1") return {};
+  return QStringLiteral("takes 1 or 0, not \"%1\"").arg(v);
+}
+
+QString checkEventCode(const Field &f, const QString &v) {
+  const bool hex = std::all_of(v.begin(), v.end(), [](QChar ch) {
+    return isAsciiDigit(ch) || (ch.toUpper() >= u'A' && ch.toUpper() <= u'F');
+  });
+  if (!hex) return QStringLiteral("\"%1\" is not a code of hexadecimal digits").arg(v);
+  return checkLength(f, v);
+}
+
+QString checkSmsFormat(const Field &, const QString &v) {
+  QString error;
+  if (!SmsFormatFromText(v, error)) return error;
+  for (QChar ch : v)
+    if (ch.unicode() < kBlankCell) return QStringLiteral("control characters cannot be typed");
+  return {};
+}
+
+// --- Encoders -------------------------------------------------------------------------
+
+void encodeText(const Field &f, DeviceModel &m, const QString &v) {
+  StoreModuleText(imageOf(f, m), f.offset, f.width, v);
+}
+void encodeIdentifier(const Field &f, DeviceModel &m, const QString &v) {
+  StoreModuleIdentifier(imageOf(f, m), v);
+}
+void encodeStationKey(const Field &f, DeviceModel &m, const QString &v) {
+  StoreStationKey(imageOf(f, m), f.offset, v);
+}
+void encodeGprsKey(const Field &f, DeviceModel &m, const QString &v) {
+  StoreGprsKey(imageOf(f, m), f.offset, v);
+}
+void encodePin(const Field &f, DeviceModel &m, const QString &v) {
+  StoreModulePin(imageOf(f, m), v);
+}
+void encodePhone(const Field &f, DeviceModel &m, const QString &v) {
+  EncodeModulePhone(imageOf(f, m), f.offset, v);
+}
+void encodeIp(const Field &f, DeviceModel &m, const QString &v) {
+  StoreIp(imageOf(f, m), f.offset, TextToIp(v));
+}
+void encodeAddress(const Field &f, DeviceModel &m, const QString &v) {
+  StoreModuleAddress(imageOf(f, m), f.offset, f.param, v);
+}
+void encodeStationPort(const Field &f, DeviceModel &m, const QString &v) {
+  StoreStationPort(imageOf(f, m), f.offset, f.param, ParseWholeNumber(v).value_or(0),
+                   AdvancedPortsShown(m.moduleFirmwareVersion));
+}
+void encodePort(const Field &f, DeviceModel &m, const QString &v) {
+  StorePort(imageOf(f, m), f.offset, ParseWholeNumber(v).value_or(0));
+}
+void encodeObjectId(const Field &f, DeviceModel &m, const QString &v) {
+  StoreObjectId(imageOf(f, m), f.offset, v);
+}
+void encodeCount(const Field &f, DeviceModel &m, const QString &v) {
+  StoreCount(imageOf(f, m), f.offset, ParseWholeNumber(v).value_or(0));
+}
+void encodeEventCode(const Field &f, DeviceModel &m, const QString &v) {
+  StoreEventCode(imageOf(f, m), f.param, v.toUpper());
+}
+void encodeQualifier(const Field &f, DeviceModel &m, const QString &v) {
+  StoreQualifier(imageOf(f, m), f.param, v.trimmed() == u"1");
+}
+void encodeSmsFormat(const Field &f, DeviceModel &m, const QString &v) {
+  QString error;
+  if (const auto cells = SmsFormatFromText(v, error)) StoreSmsFormat(imageOf(f, m), f.offset, *cells);
+}
+void encodeBit(const Field &f, DeviceModel &m, const QString &v) {
+  kBitCodec.store(f, m, v);
+}
+void encodeBits(const Field &f, DeviceModel &m, const QString &v) {
+  kBitsCodec.store(f, m, v);
+}
+void encodeNothing(const Field &, DeviceModel &, const QString &) {}
+
+// --- Pending edits ------------------------------------------------------------------------
+
+bool bytesDiffer(const Field &f, const Image &image, const Image &baseline) {
+  return RangeDiffers(image, baseline, f.offset, f.width);
+}
+bool bitsDiffer(const Field &f, const Image &image, const Image &baseline) {
+  return MaskedByteDiffers(image, baseline, f.offset, FieldBitsMask(f));
+}
+
+using E = Editable;
+
+}  // namespace
+
+const FieldCodec kModuleTextCodec{"mtext", showText, ModuleStore<showText, checkLength, encodeText>,
+                                  bytesDiffer};
+const FieldCodec kGridTextCodec{"mtext", showText, ModuleStore<showText, checkGridText, encodeText>,
+                                bytesDiffer};
+const FieldCodec kProgrammingSmsCodec{
+    "mtext", showText, ModuleStore<showText, checkLength, encodeText, E::WithRemoteProgramming>,
+    bytesDiffer};
+const FieldCodec kUpdateTextCodec{
+    "mtext", showText, ModuleStore<showText, checkLength, encodeText, E::OnUpdatePage>, bytesDiffer};
+const FieldCodec kStationAddressCodec{
+    "mtext", showText, ModuleStore<showText, checkLength, encodeAddress>, bytesDiffer};
+const FieldCodec kUpdateAddressCodec{
+    "mtext", showText, ModuleStore<showText, checkLength, encodeAddress, E::OnUpdatePage>,
+    bytesDiffer};
+const FieldCodec kAddressKindCodec{
+    "addrkind", showByteValue, ModuleStore<showByteValue, nullptr, encodeNothing, E::NoControl>,
+    bytesDiffer};
+const FieldCodec kIdentifierCodec{
+    "mpadded", showPadded, ModuleStore<showPadded, checkLength, encodeIdentifier>, bytesDiffer};
+const FieldCodec kStationKeyCodec{"mpadded", showStationKey,
+                                  ModuleStore<showStationKey, checkLength, encodeStationKey>,
+                                  bytesDiffer};
+const FieldCodec kGprsKeyCodec{"mpadded", showPadded,
+                               ModuleStore<showPadded, checkLength, encodeGprsKey>, bytesDiffer};
+const FieldCodec kPinCodec{"pin", showPin, ModuleStore<showPin, checkPin, encodePin>, bytesDiffer};
+const FieldCodec kPhoneEditCodec{"mphone", showPhone,
+                                 ModuleStore<showPhone, checkLength, encodePhone>, bytesDiffer};
+const FieldCodec kPhoneCellCodec{"mphone", showPhone,
+                                 ModuleStore<showPhone, checkPhoneCell, encodePhone>, bytesDiffer};
+const FieldCodec kIpCodec{"ipv4", showIp, ModuleStore<showIp, checkIpMask, encodeIp>, bytesDiffer};
+const FieldCodec kStationPortCodec{
+    "port", showPort, ModuleStore<showPort, checkNumber, encodeStationPort>, bytesDiffer};
+const FieldCodec kAdvancedPortCodec{
+    "port", showPort, ModuleStore<showPort, checkNumber, encodePort, E::WhenAdvancedPortsShown>,
+    bytesDiffer};
+const FieldCodec kUpdatePortCodec{
+    "port", showPort, ModuleStore<showPort, checkNumber, encodePort, E::OnUpdatePage>, bytesDiffer};
+const FieldCodec kObjectIdCodec{
+    "hexcells", showHexCells, ModuleStore<showHexCells, nullptr, encodeObjectId, E::Never>,
+    bytesDiffer};
+const FieldCodec kCountCodec{"count", showByteValue,
+                             ModuleStore<showByteValue, checkNumber, encodeCount>, bytesDiffer};
+const FieldCodec kEventCodeCodec{"eventcode", showEventCode,
+                                 ModuleStore<showEventCode, checkEventCode, encodeEventCode>,
+                                 bytesDiffer};
+const FieldCodec kQualifierCodec{"qualifier", showQualifier,
+                                 ModuleStore<showQualifier, checkFlag, encodeQualifier>,
+                                 bytesDiffer};
+const FieldCodec kSmsFormatCodec{"smsformat", showSmsFormat,
+                                 ModuleStore<showSmsFormat, checkSmsFormat, encodeSmsFormat>,
+                                 bytesDiffer};
+const FieldCodec kUpdateBitCodec{
+    "bit", showBit, ModuleStore<showBit, checkFlag, encodeBit, E::OnUpdatePage>, bitsDiffer};
+const FieldCodec kUpdateBitsCodec{
+    "bits", showBits, ModuleStore<showBits, checkNumber, encodeBits, E::OnUpdatePage>, bitsDiffer};
+
+}  // namespace vr8
