@@ -1,16 +1,13 @@
 #include "transport/TcpServerLink.h"
 
 #include "link/LinkLog.h"
+#include "panel/PanelMap.h"
 
 #include <QHostAddress>
 
 namespace vr8 {
 
 namespace {
-
-// Where the program keeps its server port in panel block 3, low byte first.
-// (Moves to the panel map once it names it.)
-constexpr int kPanelServerPort = 0x3F0;
 
 const QString kCaption = QStringLiteral("TCP/IP server");
 constexpr int kMaxPort = 65535;
@@ -32,13 +29,13 @@ QString PeerOf(const QTcpSocket *socket) { return socket->property(kPeerProperty
 }  // namespace
 
 int ServerPort(const Image &panelImage) {
-  const int stored = panelImage[kPanelServerPort] | panelImage[kPanelServerPort + 1] << 8;
+  const int stored = panelImage[kServerPort] | panelImage[kServerPort + 1] << 8;
   return stored == 0 ? kDefaultServerPort : stored;
 }
 
 void StoreServerPort(Image &panelImage, int port) {
-  panelImage[kPanelServerPort] = quint8(port & 0xFF);
-  panelImage[kPanelServerPort + 1] = quint8((port >> 8) & 0xFF);
+  panelImage[kServerPort] = quint8(port & 0xFF);
+  panelImage[kServerPort + 1] = quint8((port >> 8) & 0xFF);
 }
 
 int ClampServerPortEntry(int port) { return port > kMaxPort ? kMaxPort : (port < 1 ? 1 : port); }
@@ -76,7 +73,7 @@ void TcpServerLink::logEvent(const QString &text) {
 }
 
 void TcpServerLink::BitBtn1Click() {
-  if (!isListening() && !server_.listen(QHostAddress::Any, quint16(port_))) {
+  if (!isListening() && !server_.listen(listenAddress_, quint16(port_))) {
     // Nothing listens: say so instead of logging the start line.
     const QString why = server_.errorString();
     logEvent(QStringLiteral("Listen error: ") + why);

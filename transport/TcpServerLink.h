@@ -5,6 +5,7 @@
 #include "link/LinkReceiver.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -45,6 +46,9 @@ public:
   bool isListening() const { return server_.isListening(); }
   // The port the server listens on (valid while listening).
   int serverPort() const { return server_.serverPort(); }
+
+  // The local address to listen on; every address unless told otherwise.
+  void setListenAddress(const QHostAddress &address) { listenAddress_ = address; }
 
   // The port field: its value, and every change stores it in PanelImage.
   int port() const { return port_; }
@@ -101,6 +105,7 @@ private:
   QTcpServer server_;
   QPointer<QTcpSocket> client_;
   int port_ = kDefaultServerPort;
+  QHostAddress listenAddress_{QHostAddress::Any};
   QString caption_;
 };
 
