@@ -2,6 +2,8 @@
 // codes and output formats are a public interface that scripts rely on:
 // extend by adding, never by changing.
 #include "cli/CliOutput.h"
+#include "cli/LinkOptions.h"
+#include "cli/LinkSession.h"
 #include "cli/OfflineCommands.h"
 
 #include <QCoreApplication>
@@ -19,7 +21,20 @@ const char *kUsage =
     "  show FILE [KEY...]          show settings (\" *\" marks a pending edit)\n"
     "  set FILE KEY=VALUE...       change settings as the editor pages would\n"
     "  diff A B                    settings whose values differ between two files\n"
-    "  decode-events FILE          the panel's event log, newest first\n";
+    "  decode-events FILE          the panel's event log, newest first\n"
+    "\n"
+    "Link commands:\n"
+    "  vr8q2-cli [--serial DEVICE | --listen PORT [--bind ADDR]] [--timeout SECONDS]\n"
+    "            [--log FILE] [--yes | --no] COMMAND\n"
+    "  read FILE                   read the configuration into FILE\n"
+    "  write FILE                  write FILE's pending edits, save the new baselines\n"
+    "  events [FILE]               read and print the event log (and keep it in FILE)\n"
+    "  clock                       set the panel's clock\n"
+    "  status                      print the device's status\n"
+    "  factory-reset               restore the module's factory settings (needs --yes)\n"
+    "\n"
+    "Exit codes: 0 done, 1 the device refused, 2 usage, file or port error,\n"
+    "3 the transfer did not complete in time.\n";
 
 using Command = int (*)(const QStringList &);
 
@@ -39,6 +54,13 @@ int main(int argc, char *argv[]) {
   };
   if (auto it = offline.constFind(args[0]); it != offline.constEnd())
     return it.value()(args.mid(1));
+  if (IsLinkInvocation(args)) {
+    QString error;
+    const auto options = ParseLinkOptions(args, error);
+    if (!options) return fail(error);
+    LinkSession session(*options);
+    return session.run();
+  }
   err() << kUsage;
   return fail(QStringLiteral("unknown command \"%1\"").arg(args[0]));
 }
