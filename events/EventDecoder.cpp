@@ -11,10 +11,10 @@ namespace {
 constexpr int kKeypadSource = 6;   // zone events: raised from the keypad
 constexpr int kUserASource = 6;    // user events: user A, printed without a number
 constexpr int kServiceSource = 7;  // user events: the service
-constexpr int kEntrySource = 8;    // user events: arming by the entry zone
+constexpr int kEntrySource = 8;    // user events: from the entry; named only when clearing
+constexpr int kAlarmClearCode = 3;  // the one user event that names the entry
 
 constexpr int kTextPartWidth = 30;
-constexpr int kEntryCode = 3;
 
 const QString kDiscontinuity = QStringLiteral("NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ ");
 const QString kZoneLetter = QStringLiteral("W");
@@ -44,7 +44,7 @@ QString UserSuffix(int source, int code, const Image &image) {
     case kServiceSource:
       return QStringLiteral("- U : ") + kServiceName;
     case kEntrySource:
-      return code == kEntryCode ? QStringLiteral("- wejście") : QString();
+      return code == kAlarmClearCode ? QStringLiteral("- wejście") : QString();
     default:
       return QStringLiteral("- U") + QString::number(source) + QStringLiteral(": ") +
              LoadName(image, kUserNames, source);

@@ -20,6 +20,13 @@ void WriteFile(const test::TempDir &dir, const QString &name, const QByteArray &
   f.write(bytes);
 }
 
+// Writes the code file of the language into a fresh folder and loads it, unfiltered.
+CodeList LoadWritten(const QString &language, const QByteArray &bytes) {
+  test::TempDir dir;
+  WriteFile(dir, "cid." + language, bytes);
+  return LoadCodeList(false, dir.root(), language);
+}
+
 // Valid lines of qualifier-1 codes, each described by `word`; by default five
 // codes the devices can send.
 QByteArray Lines(const QByteArray &word,
@@ -75,15 +82,13 @@ TEST(CodeListEntry, LongDescriptionsAreCutAt255AndNotPadded) {
 }
 
 TEST(LoadCodeList, PolishFileIsReadFromMazovia) {
-  test::TempDir dir;
   // "Włamanie", "Ćwiczenie żółć", "Źle ŁĄĘŚŻŃÓ", then ą ć ę ń ś ź in Mazovia.
-  WriteFile(dir, "cid.PL",
-            "1,130,0,1,W\x92" "amanie\r\n"
-            "1,132,0,1,\x95wiczenie \xA7\xA2\x92\x8D\r\n"
-            "1;134;0;1;\xA0le \x9C\x8F\x90\x98\xA1\xA5\xA3\r\n"
-            "3,130,0,1,\x86\x8D\x91\xA4\x9E\xA6\n"
-            "1,301,0,5,AC\r\n");
-  const CodeList list = LoadCodeList(false, dir.root(), "PL");
+  const CodeList list = LoadWritten("PL",
+                                    "1,130,0,1,W\x92" "amanie\r\n"
+                                    "1,132,0,1,\x95wiczenie \xA7\xA2\x92\x8D\r\n"
+                                    "1;134;0;1;\xA0le \x9C\x8F\x90\x98\xA1\xA5\xA3\r\n"
+                                    "3,130,0,1,\x86\x8D\x91\xA4\x9E\xA6\n"
+                                    "1,301,0,5,AC\r\n");
   ASSERT_EQ(list.size(), 5);
   EXPECT_EQ(list[0], Entry("1-130", "Włamanie", u'i'));
   EXPECT_EQ(list[1], Entry("1-132", "Ćwiczenie żółć", u'i'));
@@ -92,31 +97,25 @@ TEST(LoadCodeList, PolishFileIsReadFromMazovia) {
 }
 
 TEST(LoadCodeList, OtherLanguagesAreReadAsWindows1250) {
-  test::TempDir dir;
   // 0xB9 is "ą" in Windows-1250; 0x86 would be Mazovia's "ą" but stays "†".
-  WriteFile(dir, "cid.eng", Lines("b\xB9\x86"));
-  const CodeList list = LoadCodeList(false, dir.root(), "eng");
+  const CodeList list = LoadWritten("eng", Lines("b\xB9\x86"));
   ASSERT_EQ(list.size(), 5);
   EXPECT_EQ(list[0], Entry("1-130", "bą†", u'x'));
 }
 
 TEST(LoadCodeList, EveryLineEndIsALineEnd) {
-  test::TempDir dir;
-  WriteFile(dir, "cid.eng",
-            "1,130,0,1,crlf\r\n1,132,0,1,lf\n1,134,0,1,cr\r1,301,0,5,blank\r\n\r\n"
-            "1,302,0,5,no end");
-  const CodeList list = LoadCodeList(false, dir.root(), "eng");
+  const CodeList list = LoadWritten(
+      "eng", "1,130,0,1,crlf\r\n1,132,0,1,lf\n1,134,0,1,cr\r1,301,0,5,blank\r\n\r\n"
+             "1,302,0,5,no end");
   ASSERT_EQ(list.size(), 5);
   EXPECT_EQ(list[2], Entry("1-134", "cr", u'i'));
   EXPECT_EQ(list[4], Entry("1-302", "no end", u'x'));
 }
 
 TEST(LoadCodeList, MalformedLinesAreSkipped) {
-  test::TempDir dir;
-  WriteFile(dir, "cid.eng",
-            "; a comment\r\n2,130,0,1,bad qualifier\r\n1,130,0,1\r\n1:130:0:1:colons\r\n" +
-                Lines("good"));
-  EXPECT_EQ(LoadCodeList(false, dir.root(), "eng").size(), 5);
+  const QByteArray bad =
+      "; a comment\r\n2,130,0,1,bad qualifier\r\n1,130,0,1\r\n1:130:0:1:colons\r\n";
+  EXPECT_EQ(LoadWritten("eng", bad + Lines("good")).size(), 5);
 }
 
 TEST(LoadCodeList, FilterKeepsOnlySupportedCodes) {
