@@ -1,0 +1,254 @@
+#include "panel/PanelCodecs.h"
+
+#include "cid/MonitoringCodes.h"
+#include "images/Accessors.h"
+#include "images/CommonCodecs.h"
+#include "images/Cp1250.h"
+#include "panel/InputsTable.h"
+#include "panel/PanelEncoders.h"
+#include "panel/PhoneDigits.h"
+
+#include <QRegularExpression>
+#include <optional>
+#include <algorithm>
+
+namespace vr8 {
+namespace {
+
+constexpr int kNameLength = kNameStride;
+constexpr int kPasswordMaxDigits = 2 * kPasswordSize;
+constexpr int kPanelIdMaxLength = 4;
+constexpr int kCodeMaxLength = 2;
+// The time spin edits take 4 characters; their store step brings anything
+// above 1020 s down to 1020 s.
+constexpr int kOutputTimeMaxTyped = 9999;
+
+QString refused(const Field &field, const QString &value, const QString &why) {
+  return QStringLiteral("%1: \"%2\" %3").arg(field.key, value, why);
+}
+
+QString tooLong(const Field &field, const QString &value, int length) {
+  return refused(field, value, QStringLiteral("is longer than the %1 characters the field takes").arg(length));
+}
+
+bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+bool isDigitOrBlank(QChar ch) { return isDigit(ch) || ch == u' '; }
+
+template <typename Pred>
+bool allOf(const QString &text, Pred pred) {
+  return std::all_of(text.begin(), text.end(), pred);
+}
+
+bool isDigits(const QString &text, int minCount, int maxCount) {
+  return text.size() >= minCount && text.size() <= maxCount && allOf(text, isDigit);
+}
+
+bool fieldBytesDiffer(const Field &field, const Image &image, const Image &baseline) {
+  return RangeDiffers(image, baseline, field.offset, field.width);
+}
+
+Image &imageOf(const Field &field, DeviceModel &model) { return model.image(field.device); }
+
+// --- whole-byte spin edits and combo boxes -----------------------------------
+
+QString showPanelByte(const Field &field, const Image &image) {
+  const int value = (image[field.offset] & FieldBitsMask(field)) >> field.bitLo;
+  if (!field.items.isEmpty()) return QString::number(value < field.items.size() ? value : -1);
+  return QString::number(std::clamp(value, field.min, field.max));
+}
+
+QString storePanelByte(const Field &field, DeviceModel &model, const QString &value) {
+  return kByteCodec.store(field, model, value);
+}
+
+// --- output times and clock correction ---------------------------------------
+
+QString showOutputTime(const Field &field, const Image &image) {
+  return QString::number(OutputTimeSeconds(image[field.offset]));
+}
+
+QString storeOutputTime(const Field &field, DeviceModel &model, const QString &value) {
+  const auto seconds = ParseWholeNumber(value);
+  if (!seconds || *seconds < 0 || *seconds > kOutputTimeMaxTyped) return OutOfRangeMessage(field, value);
+  imageOf(field, model)[field.offset] = OutputTimeByte(*seconds);
+  return {};
+}
+
+QString showClockCorrection(const Field &field, const Image &image) {
+  return QString::number(ClockCorrectionValue(image[field.offset]));
+}
+
+QString storeClockCorrection(const Field &field, DeviceModel &model, const QString &value) {
+  const auto seconds = ParseWholeNumber(value);
+  if (!seconds || *seconds < field.min || *seconds > field.max) return OutOfRangeMessage(field, value);
+  imageOf(field, model)[field.offset] = ClockCorrectionByte(*seconds);
+  return {};
+}
+
+// --- texts -------------------------------------------------------------------
+
+QString showPhone(const Field &field, const Image &image) { return DecodePhone(image, field.offset); }
+
+QString storePhone(const Field &field, DeviceModel &model, const QString &value) {
+  if (value.size() > kPhoneNibbles) return tooLong(field, value, kPhoneNibbles);
+  if (field.param == kStationPhone && !allOf(value, IsPhoneCharacter))
+    return refused(field, value, QStringLiteral("holds a key the number field does not take (0-9, B-F, *, #, a-d)"));
+  // The edit holds 16 characters, but "*", "#" and "a".."d" take two of the
+  // 16 digit places: refuse what the panel would silently cut off.
+  if (PhoneNibbleCount(value) > kPhoneNibbles)
+    return refused(field, value, QStringLiteral("does not fit the 16 digit places (*, # and a-d take two)"));
+  EncodePhone(imageOf(field, model), value, field.offset);
+  return {};
+}
+
+QString showName(const Field &field, const Image &image) { return LoadName(image, field.offset, 1); }
+
+QString storeName(const Field &field, DeviceModel &model, const QString &value) {
+  if (value.size() > kNameLength) return tooLong(field, value, kNameLength);
+  if (!allOf(value, [](QChar ch) { return ch.unicode() >= 32 && CharToCp1250(ch); }))
+    return refused(field, value, QStringLiteral("holds a character the panel cannot store"));
+  StoreName(imageOf(field, model), field.offset, 1, value);
+  return {};
+}
+
+QString showPassword(const Field &field, const Image &image) { return DecodePassword(image, field.param); }
+
+QString storePassword(const Field &field, DeviceModel &model, const QString &value) {
+  if (value.size() > kPasswordMaxDigits) return tooLong(field, value, kPasswordMaxDigits);
+  if (!allOf(value, isDigitOrBlank)) return refused(field, value, QStringLiteral("is not a password of digits"));
+  if (!EncodePassword(imageOf(field, model), field.param, value))
+    return refused(field, value, QStringLiteral("has no password slot"));
+  return {};
+}
+
+QString showCommPassword(const Field &field, const Image &image) {
+  return CommPasswordText(image, PanelAddress(field.offset));
+}
+
+QString storeCommPassword(const Field &field, DeviceModel &, const QString &value) {
+  return refused(field, value, QStringLiteral("cannot be stored: the field is shown only"));
+}
+
+QString showPanelId(const Field &, const Image &image) { return PanelIdText(image); }
+
+QString storePanelId(const Field &field, DeviceModel &model, const QString &value) {
+  if (value.size() > kPanelIdMaxLength) return tooLong(field, value, kPanelIdMaxLength);
+  // The identifier takes the keys of a code cell, typed letters in upper case;
+  // blanks stand for the digits 0 it shows as blanks.
+  if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
+    return refused(field, value, QStringLiteral("holds a key the identifier does not take (0-9, A-F, #, *)"));
+  StorePanelId(model.PanelImage, model.ModuleImage, value.toUpper());
+  return {};
+}
+
+// --- test transmissions ------------------------------------------------------
+
+QString showTestPeriod(const Field &field, const Image &image) {
+  return TestPeriodShown(TestPeriodDigits(image, PanelAddress(field.offset)));
+}
+
+QString storeTestPeriod(const Field &field, DeviceModel &model, const QString &value) {
+  static const QRegularExpression masked(
+      QStringLiteral("^([0-9 ]{2}) dni ([0-9 ]{2}) godz\\. ([0-9 ]{2}) min\\.$"));
+  QString digits;
+  if (const auto m = masked.match(value); m.hasMatch())
+    digits = m.captured(1) + m.captured(2) + m.captured(3);
+  else if (isDigits(value, 0, 6))
+    digits = value;
+  else
+    return refused(field, value, QStringLiteral("is neither \"DD dni HH godz. MM min.\" nor up to 6 digits"));
+  StoreTestPeriod(imageOf(field, model), PanelAddress(field.offset), digits);
+  return {};
+}
+
+QString showTestTime(const Field &, const Image &image) { return TestTimeText(image); }
+
+QString storeTestTime(const Field &field, DeviceModel &model, const QString &value) {
+  static const QRegularExpression masked(QStringLiteral("^[0-9 ]{2}:[0-9 ]{2}$"));
+  if (!value.isEmpty() && !masked.match(value).hasMatch())
+    return refused(field, value, QStringLiteral("is not a time \"HH:MM\" (empty: no daily test)"));
+  StoreTestTime(imageOf(field, model), value);
+  return {};
+}
+
+// --- inputs grid ---------------------------------------------------------------
+
+int recordInput(const Field &field) { return (field.offset - kInputRecords) / kInputRecordStride + 1; }
+int sensitivityInput(const Field &field) { return (field.offset - kSensitivities) / kSensitivityStride + 1; }
+
+// The text the cell's editor could hold (its mask), as the grid stores it; empty when refused.
+std::optional<QString> inputCellValue(int column, const QString &value) {
+  const QString v = value.trimmed();
+  switch (column) {
+    case kLineTypeColumn: return isDigits(v, 1, 1) ? std::optional(v) : std::nullopt;
+    case kReactionColumn: return isDigits(v, 1, 2) ? std::optional(v) : std::nullopt;
+    case kEntryTimeColumn: {
+      const QString number = v.endsWith(QStringLiteral(" sek.")) ? v.chopped(5).trimmed() : v;
+      return isDigits(number, 1, 3) ? std::optional(number) : std::nullopt;
+    }
+    default:
+      if (v.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) return kFlagSetText;
+      return v.isEmpty() ? std::optional(QString()) : std::nullopt;
+  }
+}
+
+QString showInputRecord(const Field &field, const Image &image) {
+  return InputCellEditText(image, recordInput(field), field.param);
+}
+
+QString storeInputRecord(const Field &field, DeviceModel &model, const QString &value) {
+  const auto text = inputCellValue(field.param, value);
+  if (!text) return refused(field, value, QStringLiteral("is not a value the cell takes"));
+  StoreInputCell(imageOf(field, model), recordInput(field), field.param, *text);
+  return {};
+}
+
+bool inputRecordDiffers(const Field &field, const Image &image, const Image &baseline) {
+  return InputCellDiffers(image, baseline, recordInput(field), field.param);
+}
+
+QString showSensitivity(const Field &field, const Image &image) {
+  return InputCellEditText(image, sensitivityInput(field), kSensitivityColumn);
+}
+
+QString storeSensitivity(const Field &field, DeviceModel &model, const QString &value) {
+  const QString v = value.trimmed();
+  if (!isDigits(v, 1, 4)) return refused(field, value, QStringLiteral("is not a time in ms of up to 4 digits"));
+  StoreInputCell(imageOf(field, model), sensitivityInput(field), kSensitivityColumn, v);
+  return {};
+}
+
+// --- monitoring codes ------------------------------------------------------------
+
+QString showCode(const Field &field, const Image &image) { return CodeText(image[field.offset]); }
+
+QString storeCode(const Field &field, DeviceModel &model, const QString &value) {
+  if (value.size() > kCodeMaxLength) return tooLong(field, value, kCodeMaxLength);
+  if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
+    return refused(field, value, QStringLiteral("holds a key a code cell does not take (0-9, A-F, #, *)"));
+  imageOf(field, model)[field.offset] = ParseCode(value);
+  return {};
+}
+
+}  // namespace
+
+QString TestPeriodShown(const QString &digits) {
+  return QStringLiteral("%1 dni %2 godz. %3 min.").arg(digits.mid(0, 2), digits.mid(2, 2), digits.mid(4, 2));
+}
+
+const FieldCodec kPanelByteCodec{"byte", showPanelByte, storePanelByte, fieldBytesDiffer};
+const FieldCodec kOutputTimeCodec{"x4s", showOutputTime, storeOutputTime, fieldBytesDiffer};
+const FieldCodec kClockCorrectionCodec{"clockcorr", showClockCorrection, storeClockCorrection,
+                                       fieldBytesDiffer};
+const FieldCodec kPhoneCodec{"phone", showPhone, storePhone};
+const FieldCodec kNameCodec{"name", showName, storeName};
+const FieldCodec kPasswordCodec{"password", showPassword, storePassword, fieldBytesDiffer};
+const FieldCodec kCommPasswordCodec{"hex16", showCommPassword, storeCommPassword, fieldBytesDiffer};
+const FieldCodec kPanelIdCodec{"panelid", showPanelId, storePanelId};
+const FieldCodec kTestPeriodCodec{"testperiod", showTestPeriod, storeTestPeriod, fieldBytesDiffer};
+const FieldCodec kTestTimeCodec{"testtime", showTestTime, storeTestTime, fieldBytesDiffer};
+const FieldCodec kInputRecordCodec{"inputrecord", showInputRecord, storeInputRecord, inputRecordDiffers};
+const FieldCodec kSensitivityCodec{"sensitivity", showSensitivity, storeSensitivity, fieldBytesDiffer};
+const FieldCodec kCodeCodec{"code", showCode, storeCode, fieldBytesDiffer};
+
+}  // namespace vr8
