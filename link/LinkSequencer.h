@@ -161,8 +161,8 @@ private:
   void runReadModule();
   void runWriteModule();
   void finishModuleTransfer(quint8 operation, quint8 panelFollowUp);
+  void finishPanelTransfer(quint8 nextBlock);
   void sendPanelBlockRequest();
-  void sendClock();
   void setProgress(int position);
   void setProgressRange(int minimum, int maximum);
   void appendReceived(RxBuffer &buffer, const QByteArray &bytes, const char *name);
@@ -172,7 +172,7 @@ private:
   void moduleIdentified(const QByteArray &frame);
   void moduleIdRejected(const QByteArray &frame);
   void moduleBlockRead(const QByteArray &frame);
-  void moduleBlockWritten(const QByteArray &frame);
+  void moduleBlockWritten();
   void refuseModule(const QString &identity, const QString &problem, Prompts::Kind kind);
   QByteArray moduleIdFromImage() const;
 

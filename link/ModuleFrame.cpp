@@ -11,7 +11,6 @@ constexpr int kShortestChecked = 5;
 constexpr quint8 kTunnelLength = 1;
 constexpr int kTunnelOverhead = 8;
 constexpr int kLongFrameLength = 516;  // the length byte 0 on reception
-constexpr int kTunnelHeaderLength = 7;
 
 quint8 Descrambled(quint8 byte, quint8 key) { return quint8((byte ^ key) + kScrambleOffset); }
 
@@ -100,13 +99,14 @@ ModuleRxResult ExtractModuleFrame(RxBuffer &buffer) {
     const quint8 key = count > kModuleKeyAt ? buffer.at(kModuleKeyAt) : 0;
     const bool maybeTunnel =
         count <= kModuleCodeAt || Descrambled(buffer.at(kModuleCodeAt), key) == kModuleTunnel;
-    if (maybeTunnel && count < kTunnelHeaderLength + 1) return incomplete;
+    if (maybeTunnel && count < kModuleTunnelDataAt + 1) return incomplete;
     if (maybeTunnel) {
-      const int d = Descrambled(buffer.at(5), key) << 8 | Descrambled(buffer.at(6), key);
+      const int d = Descrambled(buffer.at(kModuleTunnelLengthAt), key) << 8 |
+                    Descrambled(buffer.at(kModuleTunnelLengthAt + 1), key);
       const int frameLength = d + kTunnelOverhead;
       // A length the buffer could never hold is no frame: drop its start.
       if (frameLength > RxBuffer::kCapacity) {
-        ModuleRxResult rejected{ModuleRxStatus::BadSum, buffer.mid(0, kTunnelHeaderLength)};
+        ModuleRxResult rejected{ModuleRxStatus::BadSum, buffer.mid(0, kModuleTunnelDataAt)};
         DescrambleFrame(rejected.frame);
         buffer.dropFront(1);
         return rejected;

@@ -1,5 +1,6 @@
 #pragma once
 #include "link/RxBuffer.h"
+#include "module/ModuleMap.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,17 +25,17 @@ constexpr quint8 kModuleIdRejected = 0x20;  // reply: status text, the identifie
 // Restores the module's factory settings. (The module answers 0x03.)
 constexpr quint8 kModuleFactoryResetRequest[] = {0x59, 0x90, 0x20};
 
-// Module memory is read in blocks of 512 bytes and written in blocks of 16.
+// Module memory is read in blocks of 512 bytes (and written in blocks of
+// kModuleWriteBlockSize).
 constexpr int kModuleReadBlockSize = 512;
 constexpr int kModuleReadBlocks = 4;
-constexpr int kModuleWriteBlockSize = 16;
-constexpr int kModuleIdentifierLength = 8;
 
 // Offsets within a frame.
 constexpr int kModuleLengthAt = 2;
 constexpr int kModuleKeyAt = 3;
 constexpr int kModuleCodeAt = 4;
 constexpr int kModuleArgumentAt = 5;  // block number, tunnel length, start of the status text
+constexpr int kModuleTunnelLengthAt = 5;  // d, high byte first
 constexpr int kModuleTunnelDataAt = 7;
 constexpr int kModuleBlockDataAt = 6;
 constexpr int kModuleBlockReplyLength = 519;

@@ -14,6 +14,7 @@ constexpr int kSummedHeader = 10;
 // A reply's length byte is its third byte; nothing shorter than this is examined.
 constexpr int kShortestAlignedCount = 3;
 constexpr int kReplyHeaderLength = 12;
+constexpr int kClockCommandLength = 15;  // "T6=" and 12 digits
 
 }  // namespace
 
@@ -37,6 +38,19 @@ QByteArray BuildPanelFrame(quint8 code, QByteArrayView data) {
   frame += PanelSumDigits(PanelSum(QByteArrayView(frame).sliced(3)));
   frame += char(kRequestEnd);
   return frame;
+}
+
+QByteArray PanelReadCommand(int block) { return "R" + QByteArray::number(block); }
+
+QByteArray PanelClockCommand(const QDateTime &now) {
+  // The date and time as text, digits only, cut after the minutes. The panel
+  // takes year, month, day, hour and minute in this order, so the text is
+  // written year first whatever the regional settings say.
+  const QString text = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  QByteArray command = "T6=";
+  for (QChar ch : text)
+    if (ch.isDigit()) command += char(ch.unicode());
+  return command.left(kClockCommandLength);
 }
 
 void AlignPanelRx(RxBuffer &buffer) {

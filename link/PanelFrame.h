@@ -1,8 +1,10 @@
 #pragma once
 #include "link/RxBuffer.h"
+#include "panel/PanelMap.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 
 namespace vr8 {
 
@@ -13,12 +15,10 @@ namespace vr8 {
 // Reply (panel to PC), N data bytes (length byte 0 means 256), N + 14 bytes:
 //   01 01, length byte, code, 8-byte serial number, data, checksum as two hex digits
 
-// Panel memory travels in blocks of 256 bytes: 0..2 configuration, 4..7 the
-// event log; block 3 never leaves the PC.
-constexpr int kPanelBlockSize = 256;
-constexpr int kPanelConfigBlocks = 3;
-constexpr int kPanelFirstEventBlock = 4;
-constexpr int kPanelLastEventBlock = 7;
+// Panel memory travels in blocks of kPanelBlockSize bytes: 0..2 configuration,
+// 4..7 the event log; block 3 never leaves the PC.
+constexpr int kPanelFirstEventBlock = kEventLog / kPanelBlockSize;  // 4
+constexpr int kPanelLastEventBlock = kPanelFirstEventBlock + 3;     // 7
 
 // Request codes.
 constexpr quint8 kPanelStatusAnswer = 0x23;  // '#' with "OK": answer to a status frame
@@ -39,6 +39,8 @@ constexpr int kPanelSerialLength = 8;
 constexpr int kPanelReplyDataAt = 12;
 constexpr int kPanelReplyOverhead = 14;  // a reply is N + 14 bytes
 constexpr int kPanelRequestOverhead = 16;
+// A whole status frame; as many zero bytes stand for "no panel" on the strip.
+constexpr int kPanelStatusFrameLength = kPanelStatusLength + kPanelReplyOverhead;
 
 // The checksum of a frame given from its length byte on: an 8-bit sum, started
 // at 0x13, of the length byte, the code, the 8-byte tag or serial number and
@@ -51,6 +53,11 @@ QByteArray PanelSumDigits(quint8 sum);
 
 // A complete request frame; data holds 1..256 bytes.
 QByteArray BuildPanelFrame(quint8 code, QByteArrayView data);
+
+// The data of the 'C' requests: "R" and the block's digit; "T6=" and the
+// clock's digits (year, month, day, hour, minute).
+QByteArray PanelReadCommand(int block);
+QByteArray PanelClockCommand(const QDateTime &now);
 
 // Data length of a frame from its length byte (0 means 256).
 int PanelDataLength(quint8 lengthByte);
