@@ -1,0 +1,58 @@
+#pragma once
+#include "app/MessagePrompts.h"
+#include "app/ShellLink.h"
+#include "link/LinkClock.h"
+#include "link/LinkSequencer.h"
+#include "transport/LinkTransports.h"
+
+#include <functional>
+
+namespace vr8 {
+
+// The shell's link to the real devices: the link sequencer on the serial
+// port and the TCP/IP server.
+class DeviceLink : public ShellLink {
+  Q_OBJECT
+public:
+  explicit DeviceLink(DeviceModel &model, QObject *parent = nullptr);
+
+  LinkSequencer &sequencer() { return sequencer_; }
+  LinkTransports &transports() { return transports_; }
+  MessagePrompts &prompts() { return prompts_; }
+
+  // The modal port settings dialog, once there is one.
+  void setPortDialog(std::function<void(QWidget *owner)> show) { portDialog_ = std::move(show); }
+
+  LinkSnapshot snapshot() const override;
+  QString linkIdentity() const override { return sequencer_.LinkIdentity; }
+  Progress progress() const override { return progress_; }
+  void resetProgress() override { progress_.value = 0; }
+  void enableSequencerTimer() override { sequencer_.idleUpdate(); }
+
+  void read() override { sequencer_.TB_RDClick(); }
+  void write() override { sequencer_.TB_WRClick(); }
+  void setClock() override { sequencer_.TB_RTCClick(); }
+  void readEvents() override { sequencer_.TB_EVClick(); }
+  void stop() override { sequencer_.TB_StopClick(); }
+  void toggleConnection() override { transports_.TB_comClick(); }
+  void portSettings(QWidget *owner) override;
+  bool factoryResetAvailable() const override { return sequencer_.canFactoryReset(); }
+  void factoryReset() override { sequencer_.ModuleFactoryReset(); }
+  void chooseTcp() override { transports_.TCPIP1Click(); }
+  void chooseSerial() override { transports_.RS2321Click(); }
+  void configurationLoaded() override;
+
+  void restorePortSettings() override;
+  void storePortSettings() override;
+
+private:
+  DeviceModel &model_;
+  SystemClock clock_;
+  MessagePrompts prompts_;
+  LinkSequencer sequencer_;
+  LinkTransports transports_;
+  Progress progress_;
+  std::function<void(QWidget *)> portDialog_;
+};
+
+}  // namespace vr8

@@ -1,0 +1,238 @@
+#include "app/MainWindow.h"
+
+#include "app/FileCommands.h"
+#include "app/IdleUpdater.h"
+#include "app/MainToolbar.h"
+#include "app/NavigationTree.h"
+#include "app/PageArea.h"
+#include "app/SettingsStore.h"
+#include "app/ShellLink.h"
+#include "app/ShellPictures.h"
+#include "app/StatusStripSlot.h"
+#include "app/WindowPlacement.h"
+#include "events/ModuleStatus.h"
+#include "events/PanelStatus.h"
+#include "images/Accessors.h"
+#include "transport/PortSettings.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vr8 {
+namespace {
+
+// The event grid's design column widths; column 4 is hidden (-1).
+const std::vector<int> kDesignEventColumns{45, 48, 46, 395, -1, 145, 64};
+
+// The parts of the images that the group nodes' modified markers watch.
+constexpr int kPanelWatchedBytes = 768;
+constexpr int kModuleWatchedBytes = 1024;
+
+
+QAction *menuItem(QMenu *menu, const char *name, const QString &caption) {
+  QAction *action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(DeviceModel &model, ShellLink &link, ConfigFile &file,
+                       FileDialogs &dialogs, const PageRegistry &pages, bool serviceMode,
+                       QWidget *parent)
+    : QMainWindow(parent), model_(model), link_(link), file_(file), serviceMode_(serviceMode) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("VR8+/Q2+"));
+  setWindowIcon(LoadProgramIcon());
+  resize(kDesignWidth, kDesignHeight);
+  eventColumns_.assign(kDesignEventColumns.begin(),
+                       kDesignEventColumns.begin() + eventColumnCount());
+
+  files_ = new FileCommands(model_, file_, link_, dialogs, this);
+  buildMenus();
+  buildLayout(pages);
+  restoreSettings();
+  connectCommands();
+
+  file_.dataFolder = DataFolder();
+  idle_ = new IdleUpdater({this, identity_, moduleStrip_->gauge(), toolbar_}, link_, file_, this);
+  idle_->start();
+  tree_->selectNode(kNodeOptions);
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::eventColumnCount() const {
+  return serviceMode_ ? kEventColumnsService : kEventColumnsOrdinary;
+}
+
+std::vector<int> MainWindow::eventColumnWidths() const {
+  return pages_ ? pages_->columnWidths(kNodeEvents).value_or(eventColumns_) : eventColumns_;
+}
+
+void MainWindow::buildMenus() {
+  QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
+  fileMenu->setObjectName(QStringLiteral("File1"));
+  openItem_ = menuItem(fileMenu, "Open1", QStringLiteral("Otwórz"));
+  saveItem_ = menuItem(fileMenu, "Save1", QStringLiteral("Zapisz"));
+  saveAsItem_ = menuItem(fileMenu, "Saveas1", QStringLiteral("Zapisz jako..."));
+  fileMenu->addSeparator();
+  exitItem_ = menuItem(fileMenu, "Exit1", QStringLiteral("Wyjście"));
+
+  QMenu *linkMenu = menuBar()->addMenu(QStringLiteral("Konfiguracja"));
+  linkMenu->setObjectName(QStringLiteral("Komunikacja1"));
+  tcpItem_ = menuItem(linkMenu, "TCPIP1", QStringLiteral("TCP/IP"));
+  serialItem_ = menuItem(linkMenu, "RS2321", QStringLiteral("RS-232"));
+  auto *transports = new QActionGroup(this);
+  for (QAction *item : {tcpItem_, serialItem_}) {
+    item->setCheckable(true);
+    transports->addAction(item);
+  }
+  tcpItem_->setChecked(true);
+  linkMenu->addSeparator();
+  portsItem_ = menuItem(linkMenu, "Konfiguracja1", QStringLiteral("Konfiguracja"));
+  linkMenu->addSeparator();
+  factoryItem_ = menuItem(linkMenu, "Factory1", QStringLiteral("Ust. fabryczne modułu REDE-Z2 Arev"));
+  connect(linkMenu, &QMenu::aboutToShow, this, [this] {
+    factoryItem_->setEnabled(link_.factoryResetAvailable());
+    showTransportChoice();
+  });
+
+  QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("P&omoc"));
+  helpMenu->setObjectName(QStringLiteral("Pomoc1"));
+  aboutItem_ = menuItem(helpMenu, "About1", QStringLiteral("O programie..."));
+}
+
+void MainWindow::buildLayout(const PageRegistry &pages) {
+  toolbar_ = new MainToolbar(serviceMode_, this);
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+
+  auto *central = new QWidget(this);
+  auto *column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(1);
+  moduleStrip_ = new StatusStripSlot(QStringLiteral("moduleStatusStrip"),
+                                     QStringLiteral("REDE-Z2 Arev nie połączono"), true, central);
+  panelStrip_ = new StatusStripSlot(QStringLiteral("panelStatusStrip"),
+                                    QStringLiteral("VR-8 P Vuda nie połączono"), false, central);
+  column->addWidget(moduleStrip_);
+  column->addWidget(panelStrip_);
+
+  auto *row = new QHBoxLayout;
+  row->setSpacing(2);
+  tree_ = new NavigationTree(serviceMode_, central);
+  PageContext context{model_, link_, serviceMode_, eventColumnCount(), this};
+  pages_ = new PageArea(pages, context, tree_->nodeCount(), central);
+  row->addWidget(tree_);
+  row->addWidget(pages_, 1);
+  column->addLayout(row, 1);
+  setCentralWidget(central);
+
+  auto *first = new QLabel(this);
+  first->setMinimumWidth(160);
+  identity_ = new QLabel(this);
+  identity_->setObjectName(QStringLiteral("linkIdentity"));
+  statusBar()->addWidget(first);
+  statusBar()->addWidget(identity_, 1);
+}
+
+void MainWindow::connectCommands() {
+  connect(openItem_, &QAction::triggered, files_, &FileCommands::open);
+  connect(toolbar_->load, &QAction::triggered, files_, &FileCommands::open);
+  connect(saveItem_, &QAction::triggered, files_, &FileCommands::save);
+  connect(toolbar_->save, &QAction::triggered, files_, &FileCommands::save);
+  connect(saveAsItem_, &QAction::triggered, files_, &FileCommands::saveAs);
+  connect(exitItem_, &QAction::triggered, this, &QWidget::close);
+  connect(aboutItem_, &QAction::triggered, this, &MainWindow::aboutRequested);
+
+  connect(toolbar_->read, &QAction::triggered, &link_, &ShellLink::read);
+  connect(toolbar_->write, &QAction::triggered, &link_, &ShellLink::write);
+  connect(toolbar_->clock, &QAction::triggered, &link_, &ShellLink::setClock);
+  connect(toolbar_->events, &QAction::triggered, &link_, &ShellLink::readEvents);
+  connect(toolbar_->stop, &QAction::triggered, &link_, &ShellLink::stop);
+  connect(toolbar_->connection, &QToolButton::clicked, &link_, &ShellLink::toggleConnection);
+  const auto portSettings = [this] { link_.portSettings(this); };
+  connect(toolbar_->ports, &QAction::triggered, this, portSettings);
+  connect(portsItem_, &QAction::triggered, this, portSettings);
+  connect(factoryItem_, &QAction::triggered, &link_, &ShellLink::factoryReset);
+  connect(tcpItem_, &QAction::triggered, &link_, &ShellLink::chooseTcp);
+  connect(serialItem_, &QAction::triggered, &link_, &ShellLink::chooseSerial);
+
+  connect(tree_, &NavigationTree::nodeSelected, this, &MainWindow::selectPage);
+  connect(tree_, &NavigationTree::focusEntered, this, &MainWindow::updateModifiedMarkers);
+  // A loaded file or a device transfer: the page on view shows the new values.
+  const auto reselect = [this] { tree_->selectNode(tree_->selectedNode()); };
+  connect(files_, &FileCommands::loaded, this, reselect);
+  connect(&link_, &ShellLink::imagesChanged, this, reselect);
+
+  connect(&link_, &ShellLink::panelStatusChanged, this, [this](const QByteArray &record) {
+    const PanelStatusView view = DecodePanelStatus(record);
+    panelStrip_->showState(view.text, view.colour, view.textColour);
+  });
+  connect(&link_, &ShellLink::moduleStatusChanged, this,
+          [this](const QByteArray &status, const QString &identity) {
+            const ModuleStatusView view = DecodeModuleStatus(status, identity);
+            moduleStrip_->showState(view.text, view.colour, view.textColour);
+          });
+}
+
+void MainWindow::restoreSettings() {
+  RestoreWindow(*this, eventColumns_, SettingsStore());
+  pages_->setColumnWidths(kNodeEvents, eventColumns_);
+  link_.restorePortSettings();
+  QSettings settings = OpenSettingsKey();
+  if (ReadRs232Chosen(settings))
+    link_.chooseSerial();
+  else
+    link_.chooseTcp();
+  showTransportChoice();
+}
+
+void MainWindow::showTransportChoice() {
+  (link_.snapshot().tcpChosen ? tcpItem_ : serialItem_)->setChecked(true);
+}
+
+void MainWindow::storeSettings() {
+  link_.storePortSettings();
+  {
+    QSettings settings = OpenSettingsKey();
+    WriteRs232Chosen(settings, !link_.snapshot().tcpChosen);
+  }
+  SettingsStore store;
+  SaveWindow(*this, eventColumnWidths(), store);
+}
+
+void MainWindow::selectPage(int node) {
+  toolbar_->nodeIndex->setText(QString::number(node));
+  pages_->showNode(node);
+}
+
+void MainWindow::updateModifiedMarkers() {
+  const auto marker = [](bool modified) {
+    return modified ? NavigationTree::kImageModified : NavigationTree::kImagePlain;
+  };
+  tree_->setImageIndex(kNodePanel, marker(ImagesDiffer(model_.PanelImage, model_.PanelBaseline,
+                                                       kPanelWatchedBytes)));
+  tree_->setImageIndex(kNodeModule, marker(ImagesDiffer(model_.ModuleImage, model_.ModuleBaseline,
+                                                        kModuleWatchedBytes)));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+  storeSettings();
+  event->accept();
+  Q_EMIT closed();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  if (pages_ && tree_->selectedNode() == kNodeEvents) pages_->refresh(kNodeEvents);
+}
+
+}  // namespace vr8

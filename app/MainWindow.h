@@ -1,0 +1,89 @@
+#pragma once
+#include "app/PageRegistry.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+
+namespace vr8 {
+
+class ConfigFile;
+class FileCommands;
+class FileDialogs;
+class IdleUpdater;
+class MainToolbar;
+class NavigationTree;
+class PageArea;
+class ShellLink;
+class StatusStripSlot;
+
+// The program's main window: toolbar, the module and panel status strips,
+// the navigation tree beside the page area, the status bar and the menus.
+// It holds no device logic: every command goes to the link or to a page.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  static constexpr int kDesignWidth = 1022;
+  static constexpr int kDesignHeight = 728;
+
+  MainWindow(DeviceModel &model, ShellLink &link, ConfigFile &file, FileDialogs &dialogs,
+             const PageRegistry &pages, bool serviceMode, QWidget *parent = nullptr);
+  ~MainWindow() override;
+
+  bool serviceMode() const { return serviceMode_; }
+  int eventColumnCount() const;
+  std::vector<int> eventColumnWidths() const;
+
+  NavigationTree *tree() const { return tree_; }
+  PageArea *pages() const { return pages_; }
+  MainToolbar *toolbar() const { return toolbar_; }
+  StatusStripSlot *moduleStrip() const { return moduleStrip_; }
+  StatusStripSlot *panelStrip() const { return panelStrip_; }
+  QLabel *identityLabel() const { return identity_; }
+  IdleUpdater *idleUpdater() const { return idle_; }
+  QAction *tcpItem() const { return tcpItem_; }
+  QAction *serialItem() const { return serialItem_; }
+  QAction *factoryItem() const { return factoryItem_; }
+
+  // The modified markers of the two group nodes, as the tree shows them on focus.
+  void updateModifiedMarkers();
+  // What closing does: port settings, transport choice, bounds and column widths.
+  void storeSettings();
+
+Q_SIGNALS:
+  void aboutRequested();
+  void closed();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void buildMenus();
+  void buildLayout(const PageRegistry &pages);
+  void connectCommands();
+  void restoreSettings();
+  void showTransportChoice();
+  void selectPage(int node);
+
+  DeviceModel &model_;
+  ShellLink &link_;
+  ConfigFile &file_;
+  const bool serviceMode_;
+  std::vector<int> eventColumns_;  // kept here until the event page keeps its own
+
+  MainToolbar *toolbar_ = nullptr;
+  StatusStripSlot *moduleStrip_ = nullptr;
+  StatusStripSlot *panelStrip_ = nullptr;
+  NavigationTree *tree_ = nullptr;
+  PageArea *pages_ = nullptr;
+  QLabel *identity_ = nullptr;
+  QAction *openItem_ = nullptr, *saveItem_ = nullptr, *saveAsItem_ = nullptr;
+  QAction *exitItem_ = nullptr, *tcpItem_ = nullptr, *serialItem_ = nullptr;
+  QAction *portsItem_ = nullptr, *factoryItem_ = nullptr, *aboutItem_ = nullptr;
+  FileCommands *files_ = nullptr;
+  IdleUpdater *idle_ = nullptr;
+};
+
+}  // namespace vr8

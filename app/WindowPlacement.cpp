@@ -1,0 +1,55 @@
+#include "app/WindowPlacement.h"
+
+#include "app/SettingsStore.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace vr8 {
+namespace {
+const QString kMainName = QString::fromLatin1(kMainWindowRecordName);
+const QString kServerName = QString::fromLatin1(kServerWindowRecordName);
+}  // namespace
+
+QRect DesktopRect() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+WindowBounds BoundsOf(const QWidget &window) {
+  return {window.x(), window.y(), window.width(), window.height()};
+}
+
+void RestoreWindow(QWidget &window, std::vector<int> &columnWidths, const SettingsStore &store) {
+  const auto bytes = store.ReadRegistryBytes(kMainName);
+  const auto record = bytes ? DecodeMainWindowRecord(*bytes) : std::nullopt;
+  const QRect desktop = DesktopRect();
+  if (!window.isMaximized()) {
+    const auto recorded = record ? std::optional(record->bounds) : std::nullopt;
+    const WindowBounds b = RestoredMainBounds(recorded, BoundsOf(window), desktop);
+    window.move(b.left, b.top);
+    window.resize(b.width, b.height);
+  }
+  if (record) columnWidths = RestoredColumnWidths(*record, columnWidths, desktop.width());
+}
+
+void SaveWindow(const QWidget &window, const std::vector<int> &columnWidths, SettingsStore &store) {
+  store.WriteRegistryBytes(kMainName,
+                           EncodeMainWindowRecord(MakeMainWindowRecord(BoundsOf(window), columnWidths)));
+}
+
+void RestoreServerWindow(QWidget &window, const QWidget *mainWindow, const SettingsStore &store) {
+  const auto bytes = store.ReadRegistryBytes(kServerName);
+  const auto recorded = bytes ? DecodeServerWindowRecord(*bytes) : std::nullopt;
+  const auto mainLeft = mainWindow ? std::optional(mainWindow->x()) : std::nullopt;
+  const WindowBounds b = RestoredServerBounds(recorded, BoundsOf(window), DesktopRect(), mainLeft);
+  window.move(b.left, b.top);
+}
+
+void SaveServerWindow(const QWidget &window, SettingsStore &store) {
+  if (window.isMaximized()) return;
+  store.WriteRegistryBytes(kServerName, EncodeServerWindowRecord(BoundsOf(window)));
+}
+
+}  // namespace vr8

@@ -1,0 +1,73 @@
+// vr8q2: the installer's configuration program for the VR8 panel and the Q2 module.
+#include "app/FileCommands.h"
+#include "app/MainWindow.h"
+#include "app/NavigationNodes.h"
+#include "app/DeviceLink.h"
+#include "app/PageRegistry.h"
+#include "app/ShellPictures.h"
+#include "app/SplashWindow.h"
+#include "images/ConfigFile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcStartup, "vr8q2.startup", QtWarningMsg)
+
+namespace vr8 {
+namespace {
+
+// How long the splash window stays before the main window appears.
+constexpr int kSplashMs = 1000;
+
+// Everything that lives for the whole run, created in start-up order.
+struct Program {
+  DeviceModel model;
+  ConfigFile file;
+  QtFileDialogs dialogs;
+  PageRegistry pages;
+  std::unique_ptr<DeviceLink> link;
+  std::unique_ptr<MainWindow> mainWindow;
+};
+
+void createWindows(Program &program, SplashWindow &splash, bool serviceMode) {
+  QElapsedTimer clock;
+  clock.start();
+  RegisterShellPages(program.pages);
+  program.link = std::make_unique<DeviceLink>(program.model);
+  program.mainWindow = std::make_unique<MainWindow>(program.model, *program.link, program.file,
+                                                    program.dialogs, program.pages, serviceMode);
+  MainWindow &main = *program.mainWindow;
+  program.link->prompts().setOwner(&main);  // questions are centred on the main window
+  QObject::connect(&main, &MainWindow::aboutRequested, &main, [&splash, &main] {
+    splash.centreOn(&main);
+    splash.exec();
+  });
+  QObject::connect(&main, &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  splash.hide();
+  main.show();
+  qCDebug(lcStartup) << "main window shown after" << clock.elapsed() << "ms";
+}
+
+}  // namespace
+}  // namespace vr8
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);  // the program ends with its main window
+  app.setWindowIcon(vr8::LoadProgramIcon());
+  const QStringList args = app.arguments();
+  const bool serviceMode = args.size() > 1 && vr8::IsServiceSwitch(args.at(1));
+
+  vr8::SplashWindow splash;
+  splash.centreOn(nullptr);
+  splash.show();
+
+  vr8::Program program;
+  QTimer::singleShot(vr8::kSplashMs, &app,
+                     [&] { vr8::createWindows(program, splash, serviceMode); });
+  return app.exec();
+}

@@ -1,0 +1,107 @@
+#include "ShellFixture.h"
+
+#include "../support/TempDir.h"
+
+#include <QFile>
+
+namespace vr8::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+  FileCommandsTest() { file.dataFolder = temp.root(); }
+
+  void fillPattern() {
+    for (int i = 0; i < kImageSize; ++i) {
+      model.PanelImage[i] = quint8(i);
+      model.PanelBaseline[i] = quint8(i * 3);
+      model.ModuleBaseline[i] = quint8(i * 5);
+      model.ModuleImage[i] = quint8(i * 7);
+    }
+  }
+
+  TempDir temp;
+  DeviceModel model;
+  FakeLink link;
+  ConfigFile file;
+  ScriptedDialogs dialogs;
+  FileCommands commands{model, file, link, dialogs, nullptr};
+};
+
+TEST_F(FileCommandsTest, SavedConfigurationLoadsBackWithItsPendingEdits) {
+  fillPattern();
+  const DeviceModel saved = model;
+  dialogs.answers = {temp.path(u"site"_s)};  // typed without extension
+  commands.saveAs();
+  EXPECT_TRUE(QFile::exists(temp.path(u"site.r8j"_s)));
+  EXPECT_EQ(file.currentFileName, temp.path(u"site.r8j"_s));
+
+  model = DeviceModel{};
+  int loaded = 0;
+  QObject::connect(&commands, &FileCommands::loaded, [&] { ++loaded; });
+  dialogs.answers = {temp.path(u"site.r8j"_s)};
+  commands.open();
+  EXPECT_EQ(model.PanelImage, saved.PanelImage);
+  EXPECT_EQ(model.PanelBaseline, saved.PanelBaseline);
+  EXPECT_EQ(model.ModuleImage, saved.ModuleImage);
+  EXPECT_EQ(model.ModuleBaseline, saved.ModuleBaseline);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(link.loadsSeen, 1);  // the module is to be identified afresh
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FileCommandsTest, SaveOverwritesTheCurrentFileWithoutAskingWhileItExists) {
+  dialogs.answers = {temp.path(u"a.r8j"_s)};
+  commands.save();  // no current file yet: the dialog, in the data folder
+  ASSERT_EQ(dialogs.foldersShown, QStringList{temp.root()});
+  model.PanelImage[5] = 0x55;
+  commands.save();
+  EXPECT_EQ(dialogs.foldersShown.size(), 1);
+  QFile saved(temp.path(u"a.r8j"_s));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(quint8(saved.readAll().at(5)), 0x55);
+  saved.close();
+
+  QFile::remove(temp.path(u"a.r8j"_s));
+  dialogs.answers = {u""_s};  // gone: the dialog again, now proposing the old name
+  commands.save();
+  EXPECT_EQ(dialogs.foldersShown.last(), temp.path(u"a.r8j"_s));
+}
+
+TEST_F(FileCommandsTest, RefusedFileIsReportedAndChangesNothing) {
+  QFile shortFile(temp.path(u"short.r8j"_s));
+  ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+  shortFile.write(QByteArray(3000, '\x11'));
+  shortFile.close();
+  file.currentFileName = u"/earlier/site.r8j"_s;
+
+  dialogs.answers = {shortFile.fileName(), temp.path(u"missing.r8j"_s)};
+  commands.open();
+  commands.open();
+  ASSERT_EQ(dialogs.messages.size(), 2);
+  EXPECT_TRUE(dialogs.messages[0].contains(u"short.r8j"_s));
+  EXPECT_TRUE(dialogs.messages[1].contains(u"missing.r8j"_s));
+  EXPECT_EQ(model.PanelImage, Image{});
+  EXPECT_EQ(file.currentFileName, u"/earlier/site.r8j"_s);
+  EXPECT_EQ(link.loadsSeen, 0);
+}
+
+TEST_F(FileCommandsTest, FailedSaveIsReported) {
+  dialogs.answers = {temp.path(u"no/such/folder/x.r8j"_s)};
+  commands.saveAs();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains(u"x.r8j"_s));
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
+  commands.open();
+  commands.saveAs();
+  EXPECT_EQ(dialogs.foldersShown, (QStringList{temp.root(), temp.root()}));
+  EXPECT_TRUE(file.currentFileName.isEmpty());
+  EXPECT_EQ(link.loadsSeen, 0);
+}
+
+}  // namespace
+}  // namespace vr8::test

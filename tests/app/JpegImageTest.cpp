@@ -1,0 +1,49 @@
+#include "app/JpegImage.h"
+#include "app/ShellPictures.h"
+#include "app/SplashWindow.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+namespace vr8 {
+namespace {
+
+TEST(JpegImage, ShippedPhotographsDecode) {
+  const QImage splash = LoadPhoto(Photo::Splash);
+  ASSERT_FALSE(splash.isNull());
+  EXPECT_EQ(splash.height(), SplashWindow::kHeight);
+  EXPECT_LT(splash.width(), SplashWindow::kWidth);
+  EXPECT_FALSE(LoadPhoto(Photo::Panel).isNull());
+  EXPECT_FALSE(LoadPhoto(Photo::Module).isNull());
+}
+
+TEST(JpegImage, EncodedPictureDecodesToTheSameColours) {
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(QColor(200, 40, 40));
+  for (int y = 15; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) image.setPixelColor(x, y, QColor(20, 60, 220));
+  const QByteArray jpeg = EncodeJpeg(image, 95);
+  ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+  const QImage back = DecodeJpeg(jpeg);
+  ASSERT_EQ(back.size(), image.size());
+  const auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+           std::abs(a.blue() - b.blue()) < 12;
+  };
+  EXPECT_TRUE(near(back.pixelColor(5, 5), QColor(200, 40, 40)));
+  EXPECT_TRUE(near(back.pixelColor(30, 25), QColor(20, 60, 220)));
+}
+
+TEST(JpegImage, DamagedDataGivesNoPictureAndNoCrash) {
+  const QByteArray good = EncodeJpeg(QImage(16, 16, QImage::Format_RGB32), 80);
+  EXPECT_TRUE(DecodeJpeg({}).isNull());
+  EXPECT_TRUE(DecodeJpeg("not a picture at all").isNull());
+  EXPECT_TRUE(DecodeJpeg(good.left(20)).isNull());
+  QByteArray garbled = good;
+  for (int i = 2; i < garbled.size(); i += 3) garbled[i] = char(0xFF);
+  DecodeJpeg(garbled);  // whatever it gives, it must come back
+  EXPECT_TRUE(LoadJpeg(QStringLiteral(":/pictures/no-such.jpg")).isNull());
+}
+
+}  // namespace
+}  // namespace vr8

@@ -1,0 +1,213 @@
+#include "ShellFixture.h"
+
+#include "app/IdleUpdater.h"
+#include "app/MainToolbar.h"
+#include "app/NavigationTree.h"
+#include "app/PageArea.h"
+#include "app/StatusStripSlot.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QToolButton>
+
+namespace vr8::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using MainWindowTest = ShellFixture;
+
+QStringList nodeTexts(const NavigationTree &tree) {
+  QStringList texts;
+  for (int n = 0; n < tree.nodeCount(); ++n) texts << tree.nodeText(n);
+  return texts;
+}
+
+TEST_F(MainWindowTest, OrdinaryStartShowsTwelveNodesFourEventColumnsAndNoNodeIndex) {
+  MainWindow &w = open(false);
+  const NavigationTree &tree = *w.tree();
+  EXPECT_EQ(nodeTexts(tree),
+            (QStringList{u"VR-8 P Vuda"_s, u"Opcje"_s, u"Wejścia"_s, u"Wyjścia"_s,
+                         u"Monitorowanie"_s, u"Zdarzenia"_s, u"REDE-Z2 Arev"_s,
+                         u"Telefon GSM"_s, u"Stacje Monitorujące"_s, u"Powiadamianie SMS"_s,
+                         u" Sterowanie SMS"_s, u"Zdalna aktualizacja"_s}));
+  EXPECT_EQ(tree.topLevelItemCount(), 2);
+  EXPECT_EQ(tree.item(kNodeEvents)->parent(), tree.item(kNodePanel));
+  EXPECT_EQ(tree.item(kNodeRemoteUpdate)->parent(), tree.item(kNodeModule));
+  EXPECT_TRUE(tree.item(kNodePanel)->isExpanded());
+  EXPECT_TRUE(tree.item(kNodeModule)->isExpanded());
+  EXPECT_EQ(w.eventColumnCount(), 4);
+  EXPECT_EQ(w.eventColumnWidths(), (std::vector<int>{45, 48, 46, 395}));
+  EXPECT_TRUE(w.toolbar()->nodeIndex->isHidden());
+  EXPECT_EQ(w.pages()->page(kNodePanelHex), nullptr);  // service pages are not even made
+}
+
+TEST_F(MainWindowTest, ServiceModeAddsTheTestGroupSevenColumnsAndTheNodeIndex) {
+  MainWindow &w = open(true);
+  w.show();
+  const NavigationTree &tree = *w.tree();
+  ASSERT_EQ(tree.nodeCount(), 16);
+  EXPECT_EQ(nodeTexts(tree).mid(12), (QStringList{u"TESTY"_s, u"VR8+"_s, u"Q2+"_s, u"log"_s}));
+  EXPECT_EQ(tree.topLevelItemCount(), 3);
+  EXPECT_EQ(tree.item(kNodeLog)->parent(), tree.item(kNodeService));
+  EXPECT_EQ(w.eventColumnCount(), 7);
+  EXPECT_FALSE(w.toolbar()->nodeIndex->isHidden());
+  EXPECT_EQ(w.toolbar()->nodeIndex->text(), u"1"_s);
+  w.tree()->selectNode(kNodeModuleHex);
+  EXPECT_EQ(w.toolbar()->nodeIndex->text(), u"14"_s);
+}
+
+TEST_F(MainWindowTest, StartsOnTheOptionsPageAndSwitchesPagesByNode) {
+  MainWindow &w = open(true);
+  EXPECT_EQ(w.tree()->selectedNode(), kNodeOptions);
+  EXPECT_EQ(w.pages()->currentWidget(), w.pages()->page(kNodeOptions));
+  for (int node : {kNodePanel, kNodeEvents, kNodeModule, kNodeSmsControl, kNodeLog}) {
+    w.tree()->selectNode(node);
+    ASSERT_NE(w.pages()->page(node), nullptr) << node;
+    EXPECT_EQ(w.pages()->currentWidget(), w.pages()->page(node)) << node;
+    EXPECT_EQ(w.pages()->currentWidget()->property("vr8Node").toInt(), node);
+  }
+  w.tree()->selectNode(kNodeService);  // the group node hides every page
+  EXPECT_EQ(w.pages()->page(kNodeService), nullptr);
+  EXPECT_FALSE(w.pages()->currentWidget()->property("vr8Node").isValid());
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
+  MainWindow &w = open(false);
+  QStringList captions;
+  for (QAction *menu : w.menuBar()->actions()) {
+    captions << menu->text() + u':';
+    for (QAction *item : menu->menu()->actions())
+      if (!item->isSeparator()) captions << item->text();
+  }
+  EXPECT_EQ(captions, (QStringList{u"&Plik:"_s, u"Otwórz"_s, u"Zapisz"_s, u"Zapisz jako..."_s,
+                                   u"Wyjście"_s, u"Konfiguracja:"_s, u"TCP/IP"_s, u"RS-232"_s,
+                                   u"Konfiguracja"_s, u"Ust. fabryczne modułu REDE-Z2 Arev"_s,
+                                   u"P&omoc:"_s, u"O programie..."_s}));
+  EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
+  EXPECT_EQ(w.panelStrip()->text(), u"VR-8 P Vuda nie połączono"_s);
+}
+
+TEST_F(MainWindowTest, ModifiedMarkersWatchTheConfigurationPartOfEachImage) {
+  MainWindow &w = open(false);
+  const auto markers = [&] {
+    w.updateModifiedMarkers();
+    return std::pair(w.tree()->imageIndex(kNodePanel), w.tree()->imageIndex(kNodeModule));
+  };
+  EXPECT_EQ(markers(), std::pair(0, 0));
+  model.PanelImage[767] = 1;
+  EXPECT_EQ(markers(), std::pair(2, 0));
+  model.PanelImage[767] = 0;
+  model.PanelImage[768] = 1;  // the event log and the program's own block are not edits
+  model.ModuleImage[1023] = 1;
+  EXPECT_EQ(markers(), std::pair(0, 2));
+  model.ModuleImage[1023] = 0;
+  model.ModuleImage[1024] = 1;
+  EXPECT_EQ(markers(), std::pair(0, 0));
+  EXPECT_EQ(w.tree()->imageIndex(kNodeOptions), 0);
+}
+
+class IdleUpdateTest : public ShellFixture {
+protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    open(false);
+  }
+  void idle() { window->idleUpdater()->run(); }
+  MainToolbar &bar() { return *window->toolbar(); }
+};
+
+TEST_F(IdleUpdateTest, EnablesCommandsAndPicksTheConnectionPicture) {
+  link.state.serialOpen = true;
+  link.state.isModuleLink = false;
+  link.state.panelRecentlyActive = true;
+  idle();
+  EXPECT_TRUE(bar().read->isEnabled());
+  EXPECT_TRUE(bar().events->isEnabled());
+  EXPECT_EQ(bar().connectionImage(), kConnectionWorking);
+
+  link.state.currentOperation = 1;
+  link.state.panelRecentlyActive = false;
+  idle();
+  EXPECT_FALSE(bar().read->isEnabled());
+  EXPECT_FALSE(bar().write->isEnabled());
+  EXPECT_FALSE(bar().clock->isEnabled());
+  EXPECT_EQ(bar().connectionImage(), kConnectionSilent);
+
+  link.state = {};
+  idle();
+  EXPECT_TRUE(bar().write->isEnabled());
+  EXPECT_FALSE(bar().events->isEnabled());  // a silent serial line counts as the module's
+  EXPECT_EQ(bar().connectionImage(), kConnectionClosed);
+}
+
+TEST_F(IdleUpdateTest, ShowsIdentityTransportCaptionAndRunsTheTimer) {
+  link.identity = u"VR-8 P Vuda   SN:0102"_s;
+  link.state.tcpChosen = true;
+  link.state.statusPolling = true;
+  file.currentFileName = u"/data/R8J/dom.r8j"_s;
+  idle();
+  EXPECT_EQ(window->identityLabel()->text(), link.identity);
+  EXPECT_EQ(bar().transport->text(), u"TCP/IP"_s);
+  EXPECT_EQ(window->windowTitle(), u"VR8 PLUS \"dom\""_s);
+  EXPECT_EQ(link.timerEnables, 1);
+  link.chooseSerial();
+  link.state.statusPolling = false;
+  idle();
+  EXPECT_EQ(bar().transport->text(), u"COM1"_s);
+  EXPECT_EQ(link.timerEnables, 1);
+}
+
+TEST_F(IdleUpdateTest, FinishedTransferStaysOnTheGaugeBrieflyThenEmpties) {
+  QProgressBar &gauge = *window->moduleStrip()->gauge();
+  link.state.currentOperation = 1;
+  link.gauge = {1, 0, 3};
+  idle();
+  EXPECT_EQ(gauge.value(), 1);
+  EXPECT_EQ(gauge.maximum(), 3);
+
+  link.gauge = {2, 0, 3};
+  link.state.currentOperation = 0;  // the last block arrived
+  idle();
+  EXPECT_EQ(gauge.value(), 2);  // still in view, nothing waits
+  QEventLoop loop;
+  QTimer::singleShot(IdleUpdater::kGaugeHoldMs + 200, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(link.gauge.value, 0);
+  EXPECT_EQ(gauge.value(), 0);
+  EXPECT_NE(gauge.minimum(), gauge.maximum());  // an empty range would animate as "busy"
+}
+
+TEST_F(IdleUpdateTest, RunsWheneverTheEventLoopFallsIdle) {
+  link.identity = u"Q2 2.05"_s;
+  QEventLoop loop;  // nothing to do for a moment: the loop waits, and updates first
+  QTimer::singleShot(20, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(window->identityLabel()->text(), u"Q2 2.05"_s);
+}
+
+TEST_F(MainWindowTest, TransportChoiceIsReadAtStartAndWrittenAtClose) {
+  const struct {
+    const char *stored;  // nullptr: no value
+    bool tcp;
+  } cases[] = {{nullptr, false}, {"1", false}, {"", false}, {"00", false}, {"0", true}};
+  for (const auto &c : cases) {
+    settings().clear();
+    if (c.stored) settings().setValue(u"RS"_s, QString::fromLatin1(c.stored));
+    FakeLink fresh;
+    PageRegistry none;
+    MainWindow w(model, fresh, file, dialogs, none, false);
+    EXPECT_EQ(w.tcpItem()->isChecked(), c.tcp) << (c.stored ? c.stored : "missing");
+    EXPECT_EQ(w.serialItem()->isChecked(), !c.tcp);
+    EXPECT_EQ(fresh.snapshot().tcpChosen, c.tcp);
+    w.close();
+    EXPECT_EQ(settings().value(u"RS"_s).toString(), c.tcp ? u"0"_s : u"1"_s);
+  }
+}
+
+}  // namespace
+}  // namespace vr8::test

@@ -1,0 +1,62 @@
+#pragma once
+#include "app/FileCommands.h"
+#include "app/MainWindow.h"
+#include "FakeLink.h"
+#include "app/PageRegistry.h"
+#include "images/ConfigFile.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace vr8::test {
+
+// Answers the file dialogs from a script and keeps the messages shown.
+class ScriptedDialogs : public FileDialogs {
+public:
+  QStringList answers;  // next chosen path first; "" cancels
+  QStringList messages;
+  QStringList foldersShown;
+
+  QString openFile(QWidget *, const QString &folder) override { return next(folder); }
+  QString saveFile(QWidget *, const QString &folder, const QString &name) override {
+    return next(name.isEmpty() ? folder : name);
+  }
+  void showError(QWidget *, const QString &text) override { messages << text; }
+
+private:
+  QString next(const QString &shownAt) {
+    foldersShown << shownAt;
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+  }
+};
+
+// A main window on the offline link, with a clean settings key.
+class ShellFixture : public ::testing::Test {
+protected:
+  void SetUp() override { settings().clear(); }
+
+  static QSettings settings() { return QSettings(QStringLiteral("Kavlo"), QStringLiteral("VR8J")); }
+
+  MainWindow &open(bool serviceMode, void (*extraPages)(PageRegistry &) = nullptr) {
+    RegisterShellPages(pages);
+    if (extraPages) extraPages(pages);
+    window = std::make_unique<MainWindow>(model, link, file, dialogs, pages, serviceMode);
+    return *window;
+  }
+
+  DeviceModel model;
+  FakeLink link;
+  ConfigFile file;
+  ScriptedDialogs dialogs;
+  PageRegistry pages;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace vr8::test
