@@ -67,6 +67,7 @@ public:
   bool isOpen() const override { return IsOpen(); }
   bool open() override { return IsOpen() || Open(); }
   void write(const QByteArray &bytes) override { Write(bytes.constData(), int(bytes.size())); }
+  void close() override { Close(); }
 
 Q_SIGNALS:
   // Bytes are waiting; Count is how many.

@@ -70,6 +70,18 @@ bool LinkTransports::open() {
   return isOpen();
 }
 
+void LinkTransports::close() {
+  if (Comm1.IsOpen()) {
+    Comm1.Close();
+    logPortState();
+  }
+  if (server_.IsTcpLink()) server_.BitBtn2Click();
+}
+
+void LinkTransports::restart() {
+  if (tcpChosen_) server_.Restart();
+}
+
 void LinkTransports::write(const QByteArray &bytes) {
   if (tcpChosen_)
     server_.SendToModule(bytes);

@@ -51,6 +51,12 @@ public:
   // chosen, starts the server); true when the link can carry a frame.
   bool open() override;
   void write(const QByteArray &bytes) override;
+  // Refusing the device on the link: closes the serial port if open (logged
+  // as the toggle logs it) and stops the server if a module is connected.
+  void close() override;
+  // The module released the link: with TCP/IP chosen the server starts
+  // afresh, dropping the connection.
+  void restart() override;
 
 Q_SIGNALS:
   // The toggle's picture: the serial port is now open or closed.

@@ -80,6 +80,10 @@ public:
   // Starts the server when stopped; true when a module is connected.
   bool open() override;
   void write(const QByteArray &bytes) override { SendToModule(bytes); }
+  // Stops the server, dropping the module (a refused module is not polled
+  // again and again).
+  void close() override { BitBtn2Click(); }
+  void restart() override { Restart(); }
 
 Q_SIGNALS:
   // A line for the window's log ("Memo1"), and the log's clearing on Start.

@@ -5,6 +5,7 @@
 #include "tests/transport/RecordingReceiver.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace vr8 {
@@ -134,6 +135,40 @@ TEST_F(LinkTransportsTest, AsTheSequencersLinkItOpensAndWritesTheChosenTransport
   EXPECT_TRUE(port.isTcp());
   EXPECT_FALSE(port.open());  // the server starts; no module yet
   EXPECT_TRUE(link.server().isListening());
+}
+
+TEST_F(LinkTransportsTest, RefusingTheDeviceClosesTheSerialPort) {
+  LinkPort &port = link;
+  link.TB_comClick();
+  ASSERT_TRUE(link.Comm1.IsOpen());
+  port.restart();  // nothing to restart on RS-232
+  EXPECT_TRUE(link.Comm1.IsOpen());
+  port.close();
+  EXPECT_FALSE(link.Comm1.IsOpen());
+  EXPECT_TRUE(lastLogLine().endsWith(" 0"));
+  EXPECT_EQ(pictures, (QList<bool>{true, false}));
+}
+
+TEST_F(LinkTransportsTest, OverTcpRestartDropsTheModuleAndCloseStopsTheServer) {
+  LinkPort &port = link;
+  link.TCPIP1Click();
+  link.TB_comClick();
+  const auto connectModule = [&] {
+    auto module = std::make_unique<QTcpSocket>();
+    module->connectToHost(QHostAddress::LocalHost, quint16(link.server().serverPort()));
+    EXPECT_TRUE(WaitFor([&] { return port.isOpen(); }));
+    return module;
+  };
+  auto module = connectModule();
+  port.restart();
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_TRUE(link.server().isListening());
+  EXPECT_TRUE(WaitFor([&] { return module->state() == QAbstractSocket::UnconnectedState; }));
+
+  auto next = connectModule();
+  port.close();
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_FALSE(link.server().isListening());
 }
 
 }  // namespace
