@@ -214,63 +214,56 @@ bool bitsDiffer(const Field &f, const Image &image, const Image &baseline) {
 }
 
 using E = Editable;
+using DiffersFn = bool (*)(const Field &, const Image &, const Image &);
+
+// One module encoding: what the control shows, what it can hold, how it is
+// stored, when it is editable, and how its pending edit is found.
+template <ShowFn Show, CheckFn Check, EncodeFn Encode, Editable When = E::Always,
+          DiffersFn Differs = bytesDiffer>
+constexpr FieldCodec ModuleCodec(const char *name) {
+  return FieldCodec{name, Show, ModuleStore<Show, Check, Encode, When>, Differs};
+}
 
 }  // namespace
 
-const FieldCodec kModuleTextCodec{"mtext", showText, ModuleStore<showText, checkLength, encodeText>,
-                                  bytesDiffer};
-const FieldCodec kGridTextCodec{"mtext", showText, ModuleStore<showText, checkGridText, encodeText>,
-                                bytesDiffer};
-const FieldCodec kProgrammingSmsCodec{
-    "mtext", showText, ModuleStore<showText, checkLength, encodeText, E::WithRemoteProgramming>,
-    bytesDiffer};
-const FieldCodec kUpdateTextCodec{
-    "mtext", showText, ModuleStore<showText, checkLength, encodeText, E::OnUpdatePage>, bytesDiffer};
-const FieldCodec kStationAddressCodec{
-    "mtext", showText, ModuleStore<showText, checkLength, encodeAddress>, bytesDiffer};
-const FieldCodec kUpdateAddressCodec{
-    "mtext", showText, ModuleStore<showText, checkLength, encodeAddress, E::OnUpdatePage>,
-    bytesDiffer};
-const FieldCodec kAddressKindCodec{
-    "addrkind", showByteValue, ModuleStore<showByteValue, nullptr, encodeNothing, E::NoControl>,
-    bytesDiffer};
-const FieldCodec kIdentifierCodec{
-    "mpadded", showPadded, ModuleStore<showPadded, checkLength, encodeIdentifier>, bytesDiffer};
-const FieldCodec kStationKeyCodec{"mpadded", showStationKey,
-                                  ModuleStore<showStationKey, checkLength, encodeStationKey>,
-                                  bytesDiffer};
-const FieldCodec kGprsKeyCodec{"mpadded", showPadded,
-                               ModuleStore<showPadded, checkLength, encodeGprsKey>, bytesDiffer};
-const FieldCodec kPinCodec{"pin", showPin, ModuleStore<showPin, checkPin, encodePin>, bytesDiffer};
-const FieldCodec kPhoneEditCodec{"mphone", showPhone,
-                                 ModuleStore<showPhone, checkLength, encodePhone>, bytesDiffer};
-const FieldCodec kPhoneCellCodec{"mphone", showPhone,
-                                 ModuleStore<showPhone, checkPhoneCell, encodePhone>, bytesDiffer};
-const FieldCodec kIpCodec{"ipv4", showIp, ModuleStore<showIp, checkIpMask, encodeIp>, bytesDiffer};
-const FieldCodec kStationPortCodec{
-    "port", showPort, ModuleStore<showPort, checkNumber, encodeStationPort>, bytesDiffer};
-const FieldCodec kAdvancedPortCodec{
-    "port", showPort, ModuleStore<showPort, checkNumber, encodePort, E::WhenAdvancedPortsShown>,
-    bytesDiffer};
-const FieldCodec kUpdatePortCodec{
-    "port", showPort, ModuleStore<showPort, checkNumber, encodePort, E::OnUpdatePage>, bytesDiffer};
-const FieldCodec kObjectIdCodec{
-    "hexcells", showHexCells, ModuleStore<showHexCells, nullptr, encodeObjectId, E::Never>,
-    bytesDiffer};
-const FieldCodec kCountCodec{"count", showByteValue,
-                             ModuleStore<showByteValue, checkNumber, encodeCount>, bytesDiffer};
-const FieldCodec kEventCodeCodec{"eventcode", showEventCode,
-                                 ModuleStore<showEventCode, checkEventCode, encodeEventCode>,
-                                 bytesDiffer};
-const FieldCodec kQualifierCodec{"qualifier", showQualifier,
-                                 ModuleStore<showQualifier, checkFlag, encodeQualifier>,
-                                 bytesDiffer};
-const FieldCodec kSmsFormatCodec{"smsformat", showSmsFormat,
-                                 ModuleStore<showSmsFormat, checkSmsFormat, encodeSmsFormat>,
-                                 bytesDiffer};
-const FieldCodec kUpdateBitCodec{
-    "bit", showBit, ModuleStore<showBit, checkFlag, encodeBit, E::OnUpdatePage>, bitsDiffer};
-const FieldCodec kUpdateBitsCodec{
-    "bits", showBits, ModuleStore<showBits, checkNumber, encodeBits, E::OnUpdatePage>, bitsDiffer};
+const FieldCodec kModuleTextCodec = ModuleCodec<showText, checkLength, encodeText>("mtext");
+const FieldCodec kGridTextCodec = ModuleCodec<showText, checkGridText, encodeText>("mtext");
+const FieldCodec kProgrammingSmsCodec =
+    ModuleCodec<showText, checkLength, encodeText, E::WithRemoteProgramming>("mtext");
+const FieldCodec kUpdateTextCodec =
+    ModuleCodec<showText, checkLength, encodeText, E::OnUpdatePage>("mtext");
+const FieldCodec kStationAddressCodec =
+    ModuleCodec<showText, checkLength, encodeAddress>("mtext");
+const FieldCodec kUpdateAddressCodec =
+    ModuleCodec<showText, checkLength, encodeAddress, E::OnUpdatePage>("mtext");
+const FieldCodec kAddressKindCodec =
+    ModuleCodec<showByteValue, nullptr, encodeNothing, E::NoControl>("addrkind");
+const FieldCodec kIdentifierCodec =
+    ModuleCodec<showPadded, checkLength, encodeIdentifier>("mpadded");
+const FieldCodec kStationKeyCodec =
+    ModuleCodec<showStationKey, checkLength, encodeStationKey>("mpadded");
+const FieldCodec kGprsKeyCodec = ModuleCodec<showPadded, checkLength, encodeGprsKey>("mpadded");
+const FieldCodec kPinCodec = ModuleCodec<showPin, checkPin, encodePin>("pin");
+const FieldCodec kPhoneEditCodec = ModuleCodec<showPhone, checkLength, encodePhone>("mphone");
+const FieldCodec kPhoneCellCodec = ModuleCodec<showPhone, checkPhoneCell, encodePhone>("mphone");
+const FieldCodec kIpCodec = ModuleCodec<showIp, checkIpMask, encodeIp>("ipv4");
+const FieldCodec kStationPortCodec = ModuleCodec<showPort, checkNumber, encodeStationPort>("port");
+const FieldCodec kAdvancedPortCodec =
+    ModuleCodec<showPort, checkNumber, encodePort, E::WhenAdvancedPortsShown>("port");
+const FieldCodec kUpdatePortCodec =
+    ModuleCodec<showPort, checkNumber, encodePort, E::OnUpdatePage>("port");
+const FieldCodec kObjectIdCodec =
+    ModuleCodec<showHexCells, nullptr, encodeObjectId, E::Never>("hexcells");
+const FieldCodec kCountCodec = ModuleCodec<showByteValue, checkNumber, encodeCount>("count");
+const FieldCodec kEventCodeCodec =
+    ModuleCodec<showEventCode, checkEventCode, encodeEventCode>("eventcode");
+const FieldCodec kQualifierCodec =
+    ModuleCodec<showQualifier, checkFlag, encodeQualifier>("qualifier");
+const FieldCodec kSmsFormatCodec =
+    ModuleCodec<showSmsFormat, checkSmsFormat, encodeSmsFormat>("smsformat");
+const FieldCodec kUpdateBitCodec =
+    ModuleCodec<showBit, checkFlag, encodeBit, E::OnUpdatePage, bitsDiffer>("bit");
+const FieldCodec kUpdateBitsCodec =
+    ModuleCodec<showBits, checkNumber, encodeBits, E::OnUpdatePage, bitsDiffer>("bits");
 
 }  // namespace vr8

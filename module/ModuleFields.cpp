@@ -4,6 +4,13 @@
 #include "module/ModuleMap.h"
 #include "module/ModuleValues.h"
 
+// The module's field table: every setting the module pages show, in the
+// order of the memory map. Keys are "module.<group><index>.<item>": the group
+// names the page or the thing set ("gsm", "gprs", "module", "station2",
+// "smsevent12", "smscontrol3", "update"), the index counts instances from 1.
+// Grid cells are captioned with their column heading, except the SMS control
+// commands, whose row heading names them.
+
 namespace vr8 {
 
 namespace {
@@ -13,31 +20,26 @@ constexpr int kPhoneEditLength = 16;
 constexpr int kLongEditLength = 24;
 constexpr int kGprsKeyEditLength = 5;
 constexpr int kCountEditMax = 999;  // three digits; more than 255 is stored as 255
-constexpr int kUpdatePeriodMax = 31;
 
 // Row names of the telephone table, as the keys spell them and as the
 // recipient columns of the SMS notification events head them.
 constexpr const char *kPhoneKeys[] = {"a", "u1", "u2", "u3", "u4", "u5", "s"};
 constexpr const char16_t *kRecipientHeadings[] = {u" A", u"U1", u"U2", u"U3", u"U4", u"U5", u" S"};
 
-const QStringList kStationModes{QStringLiteral("Wyłączona"), QStringLiteral("SMS"),
-                                QStringLiteral("GPRS"),
-                                QStringLiteral("GPRS, SMS gdy problem z GPRS")};
-
 class ModuleTable {
 public:
   Field &add(const QString &key, int offset, int width, const FieldCodec &codec,
              const QString &caption, int max = 0) {
-    Field f;
-    f.key = QStringLiteral("module.") + key;
-    f.device = Device::Module;
-    f.offset = offset;
-    f.width = width;
-    f.codec = &codec;
-    f.caption = caption;
-    f.max = max;
-    fields.push_back(f);
-    return fields.back();
+    return fields.emplace_back(Field{.key = QStringLiteral("module.") + key,
+                                     .device = Device::Module,
+                                     .offset = offset,
+                                     .width = width,
+                                     .codec = &codec,
+                                     .caption = caption,
+                                     .max = max,
+                                     .items = {},
+                                     .param = 0,
+                                     .storeOnLoad = true});
   }
   // A text edit that accepts `editLength` characters and stores `width` bytes.
   Field &text(const QString &key, int offset, int width, int editLength, const QString &caption,
@@ -53,9 +55,7 @@ public:
   }
   Field &bit(const QString &key, int offset, int bit, const QString &caption,
              const FieldCodec &codec = kBitCodec) {
-    Field &f = bits(key, offset, bit, bit, caption, codec);
-    f.max = 1;
-    return f;
+    return bits(key, offset, bit, bit, caption, codec);
   }
   Field &port(const QString &key, int offset, const FieldCodec &codec, const QString &caption) {
     return add(key, offset, kModulePortWidth, codec, caption, kPortMax);
@@ -132,6 +132,9 @@ void addStations(ModuleTable &t) {
 }
 
 void addOptions(ModuleTable &t) {
+  const QStringList stationModes{QStringLiteral("Wyłączona"), QStringLiteral("SMS"),
+                                 QStringLiteral("GPRS"),
+                                 QStringLiteral("GPRS, SMS gdy problem z GPRS")};
   t.text("module.programmingsms", kModuleProgrammingSms, kModuleShortTextWidth, kLongEditLength,
          QStringLiteral("SMS inicjujący:"), kProgrammingSmsCodec);
   t.bit("sms.notification", kModuleSmsOptions, kBitSmsNotification,
@@ -142,10 +145,10 @@ void addOptions(ModuleTable &t) {
         QStringLiteral("Wysłac SMS ze statusem modułu na CLIP"));
   t.bits(station(1) + "mode", kModuleMonitoring, kBitsStation1ModeLo, kBitsStation1ModeHi,
          QStringLiteral("Stacja monitorująca 1"))
-      .items = kStationModes;
+      .items = stationModes;
   t.bits(station(2) + "mode", kModuleMonitoring, kBitsStation2ModeLo, kBitsStation2ModeHi,
          QStringLiteral("Stacja monitorująca 2"))
-      .items = kStationModes;
+      .items = stationModes;
   t.bit("module.remoteprogramming", kModuleMonitoring, kBitRemoteProgramming,
         QStringLiteral("Programowanie zdalne"));
   t.bit("gprs.protocol", kModuleMonitoring, kBitUdpProtocol, QStringLiteral("Monitorowanie GPRS"))
@@ -198,8 +201,7 @@ void addRemoteUpdate(ModuleTable &t) {
       t.add("update.serverkind", kModuleUpdateServerKind, 1, kAddressKindCodec, QString()));
   t.port("update.port", kModuleUpdatePort, kUpdatePortCodec, QStringLiteral("Port:"));
   t.bits("update.period", kModuleUpdatePeriod, kBitsUpdatePeriodLo, kBitsUpdatePeriodHi,
-         QStringLiteral("co:"), kUpdateBitsCodec)
-      .max = kUpdatePeriodMax;
+         QStringLiteral("co:"), kUpdateBitsCodec);  // 0..31 days
   t.text("update.sms", kModuleUpdateSms, kModuleShortTextWidth, kModuleShortTextWidth,
          QStringLiteral("SMS inicjujący aktualizację:"), kUpdateTextCodec);
   const struct {

@@ -8,8 +8,8 @@ namespace vr8 {
 // Texts of the module memory. Device bytes are Windows-1250; characters the
 // code page cannot hold are dropped before storing.
 
-// Removes leading and trailing characters up to the blank (blanks and
-// control characters), as the module's own firmware tools trim.
+// Removes leading and trailing blanks and control characters (every
+// character up to code 32), the way the edits trim their texts.
 QString TrimBlanks(const QString &text);
 
 // Zero-ended text of at most n bytes: the characters up to the first byte below 32.

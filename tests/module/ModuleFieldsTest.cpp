@@ -67,14 +67,17 @@ TEST(ModuleFields, KeysAreUniqueStableAndInsideTheWrittenMap) {
       EXPECT_FALSE(f.caption.isEmpty()) << key;
     }
   }
-  // 3 identifier/GSM + 2 + 7 + 7 telephones + 5 GPRS and object ids... counted per group:
+  // identifier, PIN, SMS centre; station phones; telephone table with its marks;
+  // object ids; APN, user, password, DNS; six fields per station; programming
+  // SMS and the option bits; ten per SMS event; advanced ports, restart, USSD;
+  // SMS commands; remote update.
   EXPECT_EQ(keys.size(), 3 + 2 + 14 + 2 + 4 + 12 + 8 + 32 * 10 + 4 + 6 + 10);
   EXPECT_TRUE(keys.contains("module.smsevent32.s"));
   EXPECT_TRUE(keys.contains("module.smscontrol6.text"));
 }
 
 TEST(ModuleFields, EveryConfiguredByteBelongsToAField) {
-  // The bytes that the map leaves to the module itself.
+  // From offset 0 up to the last configured byte the map has no gap.
   QSet<int> covered;
   for (const Field &f : ModuleFields())
     for (int i = 0; i < f.width; ++i) covered.insert(f.offset + i);
@@ -253,7 +256,9 @@ TEST(ModuleFields, OldFirmwareDisablesTheWholeUpdatePage) {
     DeviceModel m;
     m.moduleFirmwareVersion = version;
     m.ModuleImage[kModuleUpdatePeriod] = 0xE3;
-    m.ModuleImage[kModuleUpdateServer] = 'x';  // not yet normalised: "x" then zeros is
+    // "x", a 0 byte, then "y": storing the shown "x" would clear the "y".
+    m.ModuleImage[kModuleUpdateServer] = 'x';
+    m.ModuleImage[kModuleUpdateServer + 2] = 'y';
     const Image before = m.ModuleImage;
     const bool enabled = QString(version) != "1.20";
     for (const Field &f : ModuleFields()) {
@@ -261,9 +266,7 @@ TEST(ModuleFields, OldFirmwareDisablesTheWholeUpdatePage) {
       const QString own = ShowField(m, f);
       EXPECT_EQ(StoreField(m, f, own).isEmpty(), enabled) << version << " " << f.key.toStdString();
     }
-    if (!enabled) {
-      EXPECT_EQ(m.ModuleImage, before) << "nothing is stored, not even on loading";
-    }
+    EXPECT_EQ(m.ModuleImage == before, !enabled) << version << ": a disabled page stores nothing";
   }
 }
 
