@@ -13,8 +13,8 @@
 namespace vr8 {
 namespace {
 
-// The panel's field table: every setting a page shows, in the order of the
-// memory map. Keys are "panel.<group>.<item>"; grid cells carry the row and
+// The panel's field table: every setting a page shows, grouped by kind of
+// control. Keys are "panel.<group>.<item>"; grid cells carry the row and
 // column of their grid in the caption.
 
 Field field(const QString &key, const FieldCodec &codec, int offset, int width, const QString &caption) {
@@ -26,17 +26,6 @@ Field field(const QString &key, const FieldCodec &codec, int offset, int width, 
   f.codec = &codec;
   f.caption = caption;
   f.bitHi = 7;
-  return f;
-}
-
-// A check box bound by its Tag to a bit of one of the option bytes.
-Field checkBox(const QString &key, int tag, const QString &text, bool storeOnLoad = true) {
-  const TagBit bound = *TagBinding(tag);
-  Field f = field(key, kBitCodec, bound.offset, 1, CheckBoxCaption(text));
-  f.bitLo = f.bitHi = bound.bit;
-  f.min = 0;
-  f.max = 1;
-  f.storeOnLoad = storeOnLoad;
   return f;
 }
 
@@ -82,36 +71,77 @@ QString cellCaption(const QString &row, const QString &column) {
   return row + QStringLiteral(": ") + column.trimmed();
 }
 
+// Every check box, bound by its Tag (tens: the byte, units: the bit).
+struct CheckBoxEntry {
+  const char *key;
+  int tag;
+  const char *text;  // the resource text; the caption starts with a capital
+  bool storeOnLoad = true;
+};
+
+const CheckBoxEntry kCheckBoxes[] = {
+    // "Opcje": keypad, dialer and service options
+    {"options.panicalarm", 10, "Dozwolony alarm NAPAD"},
+    {"options.firealarm", 11, "Dozwolony alarm POŻAR"},
+    {"options.medicalalarm", 12, "Dozwolony alarm MED."},
+    {"options.quickarm", 13, "Szybkie uzbrajanie"},
+    {"options.silentpanic", 14, "Cichy alarm NAPAD"},
+    {"options.entrysignal", 20, "Sygnalizuj czas na wejście"},
+    {"options.exitsignal", 21, "Sygnalizuj czas na wyjście"},
+    {"options.alarmsignal", 22, "Sygnalizuj alarmy"},
+    {"options.duressuser", 30, "Użytkownik 4 - PRZYMUS"},
+    {"options.restricteduser", 31, "Użytk. 5  - wył. tylko gdy zał."},
+    {"options.wrongpasswordsevent", 32, "3 błędne hasła - zdarzenie"},
+    {"options.wrongpasswordsalarm", 33, "3 błędne hasła - alarm"},
+    {"options.nokeypadalarm", 34, "Alarm gdy brak manipulatora"},
+    {"options.monitoring", 40, "Monitorowanie"},
+    {"options.phonetestlock", 41, "Blokada testu sygnałów tel."},
+    {"options.groundstart", 42, "Ground Start"},
+    {"options.externaldownloading", 50, "Downloading z zewnątrz"},
+    {"options.doublecall", 51, "Podwójne wywołanie"},
+    {"options.armeddownloadinglock", 53, "Blokada DWNL gdy czuwa"},
+    {"options.serviceentry", 60, "Dozw. wejście w tryb serw."},
+    // These two share bits 1 and 2 of 0x07F with OUT1's options.
+    {"options.loudtamperarmed", 61, "głośny sabotaż tylko w czuw."},
+    {"options.armedsignaloff", 62, "wygaś sygn. czuwania"},
+    {"options.faultreview", 70, "sygn. awarii do przeglądu"},
+    {"options.alarmmemoryreview", 71, "sygn. pam. alamu do przeglądu"},
+    {"options.newfaultsignal", 72, "sygn. nowej awarii"},
+    // "Monitorowanie"
+    {"monitoring.enabled", 40, "Monitorowanie"},  // the same bit as on "Opcje"
+    {"monitoring.keepunacknowledged", 52, "Nie pomijaj zdarzeń nie potwierdzanych przez stację monitorującą"},
+    {"monitoring.limitalarms", 64, "Ogranicz ilość alarmów do 3 z jednej linii"},
+    // Shares bit 3 of 0x07F with OUT1's "Odwrotna polaryzacja".
+    {"monitoring.limittestlog", 63, "Ogranicz zapis. zdarz. \"Tr.Testowa\""},
+    // "Wyjścia"
+    {"output1.fireasalarm", 61, "Sygnał POŻAR taki jak ALARM"},
+    {"output1.confirmation", 62, "Potwierdzanie zał./wył./kas."},
+    // Beside "Potwierdzanie ...", on the same bit; the page does not refresh it when loading.
+    {"output1.inputonly", 62, "tylko z we.", false},
+    {"output1.inverted", 63, "Odwrotna polaryzacja"},
+    {"output2.inverted", 73, "Odwrotna polaryzacja"},
+    {"output3.inverted", 74, "Odwrotna polaryzacja"},
+};
+
+void addCheckBoxes(std::vector<Field> &v) {
+  for (const CheckBoxEntry &entry : kCheckBoxes) {
+    const TagBit bound = *TagBinding(entry.tag);
+    Field f = field(entry.key, kBitCodec, bound.offset, 1, CheckBoxCaption(QString::fromUtf8(entry.text)));
+    f.bitLo = f.bitHi = bound.bit;
+    f.max = 1;
+    f.storeOnLoad = entry.storeOnLoad;
+    v.push_back(f);
+  }
+}
+
 void addOptions(std::vector<Field> &v) {
   Field clock = field("options.clockcorrection", kClockCorrectionCodec, kClockCorrection, 1, "Korekta zegara");
   clock.min = -kClockCorrectionLimit;
   clock.max = kClockCorrectionLimit;
   v.push_back(clock);
-  v.push_back(checkBox("options.panicalarm", 10, "Dozwolony alarm NAPAD"));
-  v.push_back(checkBox("options.firealarm", 11, "Dozwolony alarm POŻAR"));
-  v.push_back(checkBox("options.medicalalarm", 12, "Dozwolony alarm MED."));
-  v.push_back(checkBox("options.quickarm", 13, "Szybkie uzbrajanie"));
-  v.push_back(checkBox("options.silentpanic", 14, "Cichy alarm NAPAD"));
-  v.push_back(checkBox("options.entrysignal", 20, "Sygnalizuj czas na wejście"));
-  v.push_back(checkBox("options.exitsignal", 21, "Sygnalizuj czas na wyjście"));
-  v.push_back(checkBox("options.alarmsignal", 22, "Sygnalizuj alarmy"));
   v.push_back(radioGroup("options.backlight", kSignalOptions, 3, 4, "Podświetlenie", BacklightItems()));
-  v.push_back(checkBox("options.duressuser", 30, "Użytkownik 4 - PRZYMUS"));
-  v.push_back(checkBox("options.restricteduser", 31, "Użytk. 5  - wył. tylko gdy zał."));
-  v.push_back(checkBox("options.wrongpasswordsevent", 32, "3 błędne hasła - zdarzenie"));
-  v.push_back(checkBox("options.wrongpasswordsalarm", 33, "3 błędne hasła - alarm"));
-  v.push_back(checkBox("options.nokeypadalarm", 34, "Alarm gdy brak manipulatora"));
-  v.push_back(checkBox("options.monitoring", 40, "Monitorowanie"));
-  v.push_back(checkBox("monitoring.enabled", 40, "Monitorowanie"));  // the same bit on "Monitorowanie"
-  v.push_back(checkBox("options.phonetestlock", 41, "Blokada testu sygnałów tel."));
-  v.push_back(checkBox("options.groundstart", 42, "Ground Start"));
   v.push_back(radioGroup("options.pulseratio", kDialerOptions, 3, 3, "Wybieranie impulsowe", PulseRatioItems()));
   v.push_back(radioGroup("options.dialling", kDialerOptions, 4, 4, "Wybieranie", DiallingItems()));
-  v.push_back(checkBox("options.externaldownloading", 50, "Downloading z zewnątrz"));
-  v.push_back(checkBox("options.doublecall", 51, "Podwójne wywołanie"));
-  v.push_back(checkBox("monitoring.keepunacknowledged", 52,
-                       "Nie pomijaj zdarzeń nie potwierdzanych przez stację monitorującą"));
-  v.push_back(checkBox("options.armeddownloadinglock", 53, "Blokada DWNL gdy czuwa"));
   v.push_back(spinEdit("options.phonefaultdelay", kPhoneFaultDelay, "Opóźnienie awarii tel.:", 99));
   v.push_back(spinEdit("monitoring.aclossdelay", kAcLossDelay, "Opóźnienie zgłoszenia awarii zasilania AC:", 255));
   v.push_back(spinEdit("options.ringcount", kRingCount, "Ilość dzwonków:", 7, 2));
@@ -161,28 +191,11 @@ void addMonitoring(std::vector<Field> &v) {
   v.push_back(field("monitoring.armedtestperiod", kTestPeriodCodec, kArmedTestPeriod, 3, "gdy czuwa:"));
   v.back().storeOnLoad = false;
   v.push_back(field("monitoring.testtime", kTestTimeCodec, kTestTime, 2, "O godzinie:"));
-  v.push_back(checkBox("monitoring.limitalarms", 64, "Ogranicz ilość alarmów do 3 z jednej linii"));
-  // Shares bit 3 of 0x07F with OUT1's "Odwrotna polaryzacja".
-  v.push_back(checkBox("monitoring.limittestlog", 63, "Ogranicz zapis. zdarz. \"Tr.Testowa\""));
 }
 
-void addServiceAndOutputs(std::vector<Field> &v) {
-  v.push_back(checkBox("options.serviceentry", 60, "Dozw. wejście w tryb serw."));
-  // These two "Opcje" check boxes share bits 1 and 2 of 0x07F with OUT1's options.
-  v.push_back(checkBox("options.loudtamperarmed", 61, "głośny sabotaż tylko w czuw."));
-  v.push_back(checkBox("options.armedsignaloff", 62, "wygaś sygn. czuwania"));
-  v.push_back(checkBox("options.faultreview", 70, "sygn. awarii do przeglądu"));
-  v.push_back(checkBox("options.alarmmemoryreview", 71, "sygn. pam. alamu do przeglądu"));
-  v.push_back(checkBox("options.newfaultsignal", 72, "sygn. nowej awarii"));
-
+void addOutputs(std::vector<Field> &v) {
   v.push_back(outputTime("output1.alarmtime", kOut1AlarmTime, "Czas alarmowania:"));
   v.push_back(outputTime("output1.delay", kOut1Delay, "Opóźnienie sygn.:"));
-  v.push_back(checkBox("output1.fireasalarm", 61, "Sygnał POŻAR taki jak ALARM"));
-  v.push_back(checkBox("output1.confirmation", 62, "Potwierdzanie zał./wył./kas."));
-  // Beside "Potwierdzanie ...", on the same bit; the page does not refresh it when loading.
-  v.push_back(checkBox("output1.inputonly", 62, "tylko z we.", false));
-  v.push_back(checkBox("output1.inverted", 63, "Odwrotna polaryzacja"));
-
   const PanelAddress types[] = {kOut2Type, kOut3Type}, times[] = {kOut2Time, kOut3Time},
                      delays[] = {kOut2Delay, kOut3Delay};
   for (int i = 0; i < 2; ++i) {
@@ -191,7 +204,6 @@ void addServiceAndOutputs(std::vector<Field> &v) {
     v.push_back(comboBox(group + "type", types[i], "Typ wyjścia:", OutputTypeItems(), 7, false));
     v.push_back(outputTime(group + "time", times[i], "Czas działania:"));
     v.push_back(outputTime(group + "delay", delays[i], "Opóźnienie sygn.:"));
-    v.push_back(checkBox(group + "inverted", 73 + i, "Odwrotna polaryzacja"));
   }
 }
 
@@ -243,10 +255,11 @@ void addCodes(std::vector<Field> &v) {
 const std::vector<Field> &PanelFields() {
   static const std::vector<Field> fields = [] {
     std::vector<Field> v;
+    addCheckBoxes(v);
     addOptions(v);
     addInputs(v);
     addMonitoring(v);
-    addServiceAndOutputs(v);
+    addOutputs(v);
     addDownloading(v);
     addUsers(v);
     addCodes(v);

@@ -1,30 +1,13 @@
 #include "images/Accessors.h"
 #include "panel/InputsTable.h"
 #include "panel/PanelTexts.h"
+#include "tests/panel/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace vr8;
 
-namespace {
-
-// Every byte of the inputs area different from its neighbours, so that a
-// store that touches the wrong byte or bit shows.
-Image patterned() {
-  Image panel{};
-  for (int i = 0; i < kImageSize; ++i) panel[i] = quint8(i * 37 + 11);
-  return panel;
-}
-
-// The bytes that differ between two images.
-std::vector<int> changedBytes(const Image &a, const Image &b) {
-  std::vector<int> changed;
-  for (int i = 0; i < kImageSize; ++i)
-    if (a[i] != b[i]) changed.push_back(i);
-  return changed;
-}
-
-}  // namespace
+using test::changedBytes;
 
 TEST(InputsTable, NumbersAreClampedAsTheGridStoresThem) {
   const struct {
@@ -48,7 +31,7 @@ TEST(InputsTable, NumbersAreClampedAsTheGridStoresThem) {
       {kSensitivityColumn, "16", 1, "16 ms"},
   };
   for (const auto &c : cases) {
-    const Image before = patterned();
+    const Image before = test::patternedPanel();
     Image panel = before;
     StoreInputCell(panel, 2, c.column, QString::fromUtf8(c.typed));
     const InputCellBits cell = InputCellLocation(2, c.column);

@@ -1,6 +1,7 @@
 #include "images/Field.h"
 #include "module/ModuleMap.h"
 #include "panel/PanelMap.h"
+#include "tests/panel/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,13 @@ const Field &panelField(const QString &key) {
   return none;
 }
 
-// A panel whose every byte differs from its neighbours; image and baseline agree.
+using test::changedBytes;
+
+// A patterned panel whose image and baseline agree.
 DeviceModel patternedModel() {
   DeviceModel m;
-  for (int i = 0; i < kImageSize; ++i) m.PanelImage[i] = quint8(i * 37 + 11);
-  m.PanelBaseline = m.PanelImage;
+  m.PanelImage = m.PanelBaseline = test::patternedPanel();
   return m;
-}
-
-std::vector<int> changedBytes(const Image &a, const Image &b) {
-  std::vector<int> changed;
-  for (int i = 0; i < kImageSize; ++i)
-    if (a[i] != b[i]) changed.push_back(i);
-  return changed;
 }
 
 QStringList differingKeys(const DeviceModel &m) {
