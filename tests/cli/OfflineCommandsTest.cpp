@@ -1,4 +1,5 @@
 #include "images/ConfigFile.h"
+#include "images/Field.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/TempDir.h"
 
@@ -104,40 +105,72 @@ TEST(CliFields, EveryLineDescribesOneSettingOfEitherMap) {
   EXPECT_GT(module, 0);
 }
 
-// For every setting: the value another memory shows, stored with `set`, is
-// what `show` gives back; the file's baselines are not touched, so every
-// stored setting that changed is marked pending.
-TEST(CliSetShow, SetThenShowRoundTripsEverySetting) {
-  test::TempDir dir;
-  for (unsigned seed : {1u, 2u, 3u}) {
-    SCOPED_TRACE(seed);
-    const DeviceModel target = randomModel(seed);
-    const QString targetPath = saveModel(dir, "target.r8j", target);
-    const QString sourcePath = saveModel(dir, "source.r8j", randomModel(seed + 100));
-    const auto source = parseShow(RunCli({"show", sourcePath}).out);
-    ASSERT_FALSE(source.isEmpty());
+// Arbitrary memory put through every field's store step, so that each
+// setting holds a value its control can show and take back.
+DeviceModel canonicalModel(unsigned seed) {
+  DeviceModel m = randomModel(seed);
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Field &f : AllFields()) StoreField(m, f, ShowField(m, f));
+  return m;
+}
 
-    // Set one field at a time so that no setting shadows another.
-    for (const FieldLine &f : listFields()) {
+// Every setting: a value its control shows, stored with StoreField, is what
+// ShowField gives back, and storing it touches no baseline.
+TEST(FieldTable, EverySettingTakesBackTheValuesItShows) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    const DeviceModel source = canonicalModel(seed + 100);
+    const DeviceModel start = randomModel(seed);
+    for (const Field &f : AllFields()) {
       SCOPED_TRACE(f.key.toStdString());
-      ASSERT_TRUE(SaveImages(target, targetPath));
-      const QByteArray before = fileBytes(targetPath);
-      const QString wanted = source.value(f.key).value;
-      const auto set = RunCli({"set", targetPath, f.key + u'=' + wanted});
-      if (set.exitCode != 0) {
-        // Only a control that cannot be edited may refuse its own shown value.
-        EXPECT_EQ(set.exitCode, 2);
-        EXPECT_EQ(fileBytes(targetPath), before);
+      DeviceModel target = start;
+      const QString wanted = ShowField(source, f);
+      const QString refused = StoreField(target, f, wanted);
+      if (!refused.isEmpty()) {
+        // Only a control that cannot be edited refuses its own value.
+        EXPECT_EQ(target.PanelImage, start.PanelImage);
+        EXPECT_EQ(target.ModuleImage, start.ModuleImage);
         continue;
       }
-      const auto shown = parseShow(RunCli({"show", targetPath, f.key}).out);
-      EXPECT_EQ(shown.value(f.key).value, wanted);
-      DeviceModel after;
-      ASSERT_TRUE(LoadImages(after, targetPath));
-      EXPECT_EQ(after.PanelBaseline, target.PanelBaseline);
-      EXPECT_EQ(after.ModuleBaseline, target.ModuleBaseline);
+      EXPECT_EQ(ShowField(target, f), wanted);
+      EXPECT_EQ(target.PanelBaseline, start.PanelBaseline);
+      EXPECT_EQ(target.ModuleBaseline, start.ModuleBaseline);
     }
   }
+}
+
+// The tool stores and shows through the same table: one setting of every
+// encoding goes through `set` and comes back from `show`, marked pending.
+TEST(CliSetShow, SetThenShowRoundTripsEveryEncoding) {
+  test::TempDir dir;
+  const DeviceModel target = randomModel(1);
+  const QString targetPath = saveModel(dir, "target.r8j", target);
+  const DeviceModel source = canonicalModel(2);
+
+  QSet<QString> encodings;
+  for (const FieldLine &f : listFields()) {
+    if (encodings.contains(f.encoding)) continue;
+    const Field *field = FindField(f.key);
+    ASSERT_NE(field, nullptr) << f.key.toStdString();
+    const QString wanted = ShowField(source, *field);
+    DeviceModel probe = target;
+    if (!StoreField(probe, *field, wanted).isEmpty()) continue;  // not editable
+    if (ShowField(target, *field) == wanted) continue;           // would not show a change
+    encodings.insert(f.encoding);
+    SCOPED_TRACE(f.key.toStdString());
+
+    ASSERT_TRUE(SaveImages(target, targetPath));
+    const auto set = RunCli({"set", targetPath, f.key + u'=' + wanted});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    const auto shown = parseShow(RunCli({"show", targetPath, f.key}).out);
+    EXPECT_EQ(shown.value(f.key).value, wanted);
+    EXPECT_TRUE(shown.value(f.key).pending);
+    DeviceModel after;
+    ASSERT_TRUE(LoadImages(after, targetPath));
+    EXPECT_EQ(after.PanelBaseline, target.PanelBaseline);
+    EXPECT_EQ(after.ModuleBaseline, target.ModuleBaseline);
+  }
+  EXPECT_GE(encodings.size(), 20);
 }
 
 TEST(CliSetShow, ARefusedAssignmentLeavesTheFileUntouched) {
@@ -173,10 +206,10 @@ TEST(CliShow, PendingEditsAreMarkedAndDiffListsTheChangedSettings) {
   for (const auto &[key, s] : parseShow(RunCli({"show", a}).out).asKeyValueRange())
     EXPECT_FALSE(s.pending) << key.toStdString();
 
-  // Change one byte of each image of b behind the tool's back.
+  // Change one setting of each device in b's images behind the tool's back.
   DeviceModel changed = base;
-  changed.PanelImage[0x160] ^= 0x01;   // first letter of input 1's name
-  changed.ModuleImage[0x65] ^= 0x01;   // first letter of the APN
+  ASSERT_EQ(StoreField(changed, *FindField("panel.input1.name"), "Drzwi"), "");
+  ASSERT_EQ(StoreField(changed, *FindField("module.gprs.apn"), "internet"), "");
   saveModel(dir, "b.r8j", changed);
   const auto shown = parseShow(RunCli({"show", b}).out);
   int pending = 0;
