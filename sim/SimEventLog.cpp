@@ -45,7 +45,7 @@ std::vector<Event> History(size_t count) {
   std::vector<Event> events;
   const auto add = [&events](const Event &e) { events.push_back(e); };
   QDate day(2015, 1, 12);
-  add({day, At(9, 5), kTroubles, kClockSet, kUserA, false});
+  add({day, At(6, 50), kTroubles, kClockSet, kUserA, false});
   for (int n = 0; events.size() < count; ++n, day = day.addDays(1)) {
     const int user = n % 5 + 1;
     if (n % 9 == 4) {  // a night alarm in the living room

@@ -22,7 +22,10 @@ constexpr quint8 kScrambleOffset = 43;
 
 quint8 Nibble(int n) { return quint8(n < 10 ? '0' + n : 'A' + n - 10); }
 
-QByteArray HexDigits(quint8 sum) { return QByteArray{char(Nibble(sum >> 4)), char(Nibble(sum & 15))}; }
+QByteArray HexDigits(quint8 sum) {
+  const char digits[] = {char(Nibble(sum >> 4)), char(Nibble(sum & 15))};
+  return QByteArray(digits, 2);
+}
 
 quint8 PanelChecksum(const QByteArray &bytes, int from, int count) {
   quint8 sum = kPanelSumSeed;
