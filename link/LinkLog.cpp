@@ -1,9 +1,9 @@
 #include "link/LinkLog.h"
 
-#include "images/Accessors.h"
 #include "images/Cp1250.h"
 
 #include <QLocale>
+#include <QMetaMethod>
 #include <QRegularExpression>
 
 namespace vr8 {
@@ -20,6 +20,12 @@ bool IsPrintable(quint8 byte) {
   return false;
 }
 
+void PutHex(QChar *out, quint8 byte) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  out[0] = QLatin1Char(kDigits[byte >> 4]);
+  out[1] = QLatin1Char(kDigits[byte & 0x0F]);
+}
+
 QString LongTimeFormat() {
   // Qt's long format may end in a time-zone name; the log shows the clock only.
   QString format = QLocale::system().timeFormat(QLocale::LongFormat);
@@ -34,22 +40,28 @@ QString LongTimeText(const QDateTime &moment) {
   return QLocale::system().toString(moment.time(), format);
 }
 
+// Frames are dumped twice each, noise included: written into place, three
+// columns a byte, with no text made per byte.
 QString HexDump(QByteArrayView bytes) {
-  QString text;
-  text.reserve(bytes.size() * 3);
-  for (char byte : bytes) text += ByteToHex(quint8(byte)) + u' ';
+  QString text(bytes.size() * 3, u' ');
+  QChar *out = text.data();
+  for (char byte : bytes) {
+    PutHex(out, quint8(byte));
+    out += 3;
+  }
   return text;
 }
 
 QString TextDump(QByteArrayView bytes) {
-  QString text;
-  text.reserve(bytes.size() * 3);
+  QString text(bytes.size() * 3, u' ');
+  QChar *out = text.data();
   for (char ch : bytes) {
     const quint8 byte = quint8(ch);
     if (IsPrintable(byte))
-      text += u' ' + QString(Cp1250ToChar(byte)) + u' ';
+      out[1] = Cp1250ToChar(byte);
     else
-      text += ByteToHex(byte) + u' ';
+      PutHex(out, byte);
+    out += 3;
   }
   return text;
 }
@@ -57,7 +69,23 @@ QString TextDump(QByteArrayView bytes) {
 LinkLog::LinkLog(const LinkClock &clock, QObject *parent) : QObject(parent), clock_(clock) {}
 
 void LinkLog::add(const QString &text) {
-  Q_EMIT lineAdded(LongTimeText(clock_.now()) + u' ' + text);
+  const QDateTime now = clock_.now();
+  // Lines come in bursts; the time text changes once a second.
+  const qint64 second = now.toSecsSinceEpoch();
+  if (second != timeTextSecond_) {
+    timeTextSecond_ = second;
+    timeText_ = LongTimeText(now);
+  }
+  Q_EMIT lineAdded(timeText_ + u' ' + text);
+}
+
+void LinkLog::addDump(const QString &prefix, QByteArrayView bytes, Dump dump) {
+  if (!isListened()) return;
+  add(prefix + (dump == Dump::Hex ? HexDump(bytes) : TextDump(bytes)));
+}
+
+bool LinkLog::isListened() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&LinkLog::lineAdded));
 }
 
 void LinkLog::clear() { Q_EMIT cleared(); }

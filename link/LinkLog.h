@@ -30,8 +30,13 @@ public:
 
   // Adds the line: the local time, a blank, then text.
   void add(const QString &text);
+  // Adds prefix and the bytes' HexDump or TextDump (made only when listened to).
+  enum class Dump { Hex, Text };
+  void addDump(const QString &prefix, QByteArrayView bytes, Dump dump = Dump::Hex);
   // The log page's "CLS".
   void clear();
+  // Whether anyone takes the lines; frame dumps are not made for nobody.
+  bool isListened() const;
 
 Q_SIGNALS:
   void lineAdded(const QString &line);
@@ -39,6 +44,8 @@ Q_SIGNALS:
 
 private:
   const LinkClock &clock_;
+  qint64 timeTextSecond_ = -1;
+  QString timeText_;
 };
 
 }  // namespace vr8

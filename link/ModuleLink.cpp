@@ -20,7 +20,7 @@ constexpr int kShortestWriteAck = 7;  // up to the block number, and the sum
 
 void LinkSequencer::SendModuleFrame(QByteArrayView payload) {
   QByteArray frame = BuildModuleFrame(payload, quint8(clock_.tickCount()));
-  log_.add(QStringLiteral("Tx: ") + HexDump(frame));
+  log_.addDump(QStringLiteral("Tx: "), frame);
   ScrambleFrame(frame);
   if (port_ && port_->isOpen()) port_->write(frame);
   Timer1.start();
@@ -34,7 +34,7 @@ void LinkSequencer::HandleModuleRx() {
       case ModuleRxStatus::Incomplete:
         return;
       case ModuleRxStatus::BadSum:
-        log_.add(QStringLiteral("bad CRC,      ss: ") + HexDump(result.frame));
+        log_.addDump(QStringLiteral("bad CRC,      ss: "), result.frame);
         log_.add(QStringLiteral("bad crc"));
         // With the byte the extractor dropped, this drops the whole start marker.
         ModuleRxBuffer.dropFront(1);
@@ -49,7 +49,7 @@ void LinkSequencer::HandleModuleRx() {
         break;
       }
       case ModuleRxStatus::Good:
-        log_.add(QStringLiteral("Q2Rx: ") + HexDump(result.frame));
+        log_.addDump(QStringLiteral("Q2Rx: "), result.frame);
         actOnModuleReply(result.frame);
         break;
     }

@@ -29,8 +29,8 @@ void LinkSequencer::SendPanelFrame(quint8 code, QByteArrayView data) {
   } else if (port_ && !port_->isTcp() && port_->isOpen()) {
     port_->write(frame);
   }
-  log_.add(QStringLiteral("VrTx: ") + TextDump(frame));
-  log_.add(QStringLiteral("VrTx: ") + HexDump(frame));
+  log_.addDump(QStringLiteral("VrTx: "), frame, LinkLog::Dump::Text);
+  log_.addDump(QStringLiteral("VrTx: "), frame);
   Timer1.start();
 }
 
@@ -40,8 +40,8 @@ bool LinkSequencer::HandlePanelRx() {
   if (length == 0) return false;
 
   const QByteArray frame = PanelRxBuffer.mid(0, length);
-  log_.add(QStringLiteral("Rx: ") + TextDump(frame));
-  log_.add(QStringLiteral("Rx: ") + HexDump(frame));
+  log_.addDump(QStringLiteral("Rx: "), frame, LinkLog::Dump::Text);
+  log_.addDump(QStringLiteral("Rx: "), frame);
   const QByteArray digits =
       PanelSumDigits(PanelSum(QByteArrayView(frame).sliced(kPanelReplyLengthAt)));
   if (frame.right(2) != digits) {
