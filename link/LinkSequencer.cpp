@@ -104,55 +104,43 @@ void LinkSequencer::openLinkIfClosed() {
   if (port_ && !port_->isOpen()) port_->open();
 }
 
-void LinkSequencer::TB_RDClick() {
+// Read and write: the module (and over TCP/IP the panel after it) on a module
+// link, otherwise the panel.
+void LinkSequencer::startTransfer(quint8 moduleOperation, quint8 panelOperation) {
   openLinkIfClosed();
   BlockCounter = 0;
   if (IsModuleLink()) {
+    // The module is identified anew; the step comes from the timer.
     setLinkIdentity({});
-    PendingOperation = kReadModule;
+    PendingOperation = moduleOperation;
     enableTimer1();
   } else {
-    PendingOperation = kReadPanel;
+    PendingOperation = panelOperation;
     runDirectStep();
   }
   idleUpdate();
 }
 
-void LinkSequencer::TB_WRClick() {
-  openLinkIfClosed();
-  BlockCounter = 0;
-  if (IsModuleLink()) {
-    setLinkIdentity({});
-    PendingOperation = kWriteModule;
-    enableTimer1();
-  } else {
-    PendingOperation = kWritePanel;
-    runDirectStep();
-  }
-  idleUpdate();
-}
+void LinkSequencer::TB_RDClick() { startTransfer(kReadModule, kReadPanel); }
 
-void LinkSequencer::TB_EVClick() {
+void LinkSequencer::TB_WRClick() { startTransfer(kWriteModule, kWritePanel); }
+
+// Event log and clock: the panel's only.
+void LinkSequencer::requestPanelOperation(quint8 operation) {
   if (!IsTcpLink()) {
-    // A module plugged into the serial port has no event log.
+    // A module plugged into the serial port has neither.
     if (IsModuleLink()) return;
     openLinkIfClosed();
   }
-  // The panel's next frame or the timer starts the read.
-  PendingOperation = kReadEvents;
+  // No step here: the panel's next frame or the timer starts it.
+  PendingOperation = operation;
   BlockCounter = kPanelFirstEventBlock;
   idleUpdate();
 }
 
-void LinkSequencer::TB_RTCClick() {
-  if (!IsTcpLink()) {
-    if (IsModuleLink()) return;
-    openLinkIfClosed();
-  }
-  PendingOperation = kSetClock;
-  BlockCounter = kPanelFirstEventBlock;
-  idleUpdate();
-}
+void LinkSequencer::TB_EVClick() { requestPanelOperation(kReadEvents); }
+
+void LinkSequencer::TB_RTCClick() { requestPanelOperation(kSetClock); }
 
 void LinkSequencer::TB_StopClick() {
   DeferredOperation = kIdle;

@@ -151,6 +151,8 @@ private:
   enum class Scheduled { None, Step, FinishModuleRead, FinishModuleWrite };
 
   void openLinkIfClosed();
+  void startTransfer(quint8 moduleOperation, quint8 panelOperation);
+  void requestPanelOperation(quint8 operation);
   void setLinkIdentity(const QString &identity);
   void runDirectStep() { Timer1Timer(StepSource::Direct); }
   void schedule(Scheduled what, int delayMs);
@@ -161,6 +163,9 @@ private:
   void runReadModule();
   void runWriteModule();
   void finishModuleTransfer(quint8 operation, quint8 panelFollowUp);
+  // After a block of a running operation: true when it was the last one,
+  // otherwise the next block is asked for.
+  bool wasLastPanelBlock(quint8 operation, int lastBlock);
   void finishPanelTransfer(quint8 nextBlock);
   void sendPanelBlockRequest();
   void setProgress(int position);

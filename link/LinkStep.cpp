@@ -124,7 +124,8 @@ void LinkSequencer::runOperation() {
     case kFactoryReset:
       if (!IsModuleLink()) return;
       setInterval(kFactoryResetInterval);
-      SendModuleFrame(QByteArrayView(kModuleFactoryResetRequest, sizeof kModuleFactoryResetRequest));
+      SendModuleFrame(
+          QByteArrayView(kModuleFactoryResetRequest, sizeof kModuleFactoryResetRequest));
       return;
     case kReleaseModule:
       if (!IsTcpLink()) return;
@@ -233,7 +234,8 @@ quint8 LinkSequencer::NextModuleBlock(quint8 n) {
   for (int offset = 0; offset < searchEnd; ++offset)
     if (model_.ModuleImage[offset] != model_.ModuleBaseline[offset])
       return quint8(offset / kModuleWriteBlockSize);
-  if (n == 0 && prompts_.ask(Prompts::Kind::Confirmation, QString::fromUtf8(kTextWriteAll), false)) {
+  if (n == 0 &&
+      prompts_.ask(Prompts::Kind::Confirmation, QString::fromUtf8(kTextWriteAll), false)) {
     writeAll_ = true;
     return 0;
   }

@@ -81,19 +81,11 @@ void LinkSequencer::actOnPanelReply(const QByteArray &frame) {
     std::copy(data.begin(), data.end(), model_.PanelImage.begin() + offset);
     Q_EMIT blockRead(Device::Panel, code);
     ++BlockCounter;
-    if (CurrentOperation == kReadPanel) {
-      if (BlockCounter < kPanelConfigBlocks)
-        PendingOperation = kReadPanel;
-      else
-        finishPanelTransfer(0);
-    } else if (CurrentOperation == kReadEvents) {
-      if (BlockCounter <= kPanelLastEventBlock) {
-        PendingOperation = kReadEvents;
-      } else {
-        model_.eventList = BuildEventList(model_.PanelImage);
-        Q_EMIT eventListRebuilt();
-        finishPanelTransfer(kPanelFirstEventBlock);
-      }
+    if (wasLastPanelBlock(kReadPanel, kPanelConfigBlocks - 1)) finishPanelTransfer(0);
+    if (wasLastPanelBlock(kReadEvents, kPanelLastEventBlock)) {
+      model_.eventList = BuildEventList(model_.PanelImage);
+      Q_EMIT eventListRebuilt();
+      finishPanelTransfer(kPanelFirstEventBlock);
     }
     return;
   }
@@ -106,18 +98,20 @@ void LinkSequencer::actOnPanelReply(const QByteArray &frame) {
     Q_EMIT blockWritten(Device::Panel, BlockCounter);
     ++BlockCounter;
     // Only a running write goes on: a late acknowledgement after Stop writes nothing more.
-    if (CurrentOperation == kWritePanel) {
-      if (BlockCounter < kPanelConfigBlocks)
-        PendingOperation = kWritePanel;
-      else
-        finishPanelTransfer(0);
-    }
+    if (wasLastPanelBlock(kWritePanel, kPanelConfigBlocks - 1)) finishPanelTransfer(0);
     return;
   }
 
   if (lengthByte == kPanelAckLength && code == kPanelCommand && data == kClockSet &&
       CurrentOperation == kSetClock)
     finishPanelTransfer(BlockCounter);
+}
+
+bool LinkSequencer::wasLastPanelBlock(quint8 operation, int lastBlock) {
+  if (CurrentOperation != operation) return false;
+  if (BlockCounter > lastBlock) return true;
+  PendingOperation = operation;  // the next block follows
+  return false;
 }
 
 void LinkSequencer::finishPanelTransfer(quint8 nextBlock) {

@@ -90,7 +90,12 @@ void BM_TcpModuleFalseStarts(benchmark::State &state) {
   Feed(state, Repeated(QByteArray::fromHex("FFFF00")), true, true);
 }
 
-BENCHMARK(BM_SerialRandomNoise)->Arg(1)->Arg(64)->Arg(1024)->Arg(kBurst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialRandomNoise)
+    ->Arg(1)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Arg(kBurst)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TcpRandomNoise)->Arg(1024)->Arg(kBurst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SerialPanelFalseStarts)->Arg(1024)->Arg(kBurst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SerialPanelFalseStartsUnlogged)->Arg(1024)->Unit(benchmark::kMillisecond);

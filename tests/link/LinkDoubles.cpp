@@ -10,11 +10,11 @@ const QByteArray kPanelSerial = QByteArray::fromHex("0011223344556677");
 quint8 Scrambled(quint8 byte, quint8 key) { return quint8(byte - 43) ^ key; }
 quint8 Unscrambled(quint8 byte, quint8 key) { return quint8((byte ^ key) + 43); }
 
-QByteArray ImageBytes(const Image &image, int offset, int length) {
-  return QByteArray(reinterpret_cast<const char *>(image.data()) + offset, length);
-}
-
 }  // namespace
+
+QByteArray ImageBytes(const Image &image, int from, int length) {
+  return QByteArray(reinterpret_cast<const char *>(image.data()) + from, length);
+}
 
 bool ScriptedPrompts::ask(Kind kind, const QString &text, bool yesIsDefault) {
   questions << Question{kind, text, yesIsDefault};
@@ -209,7 +209,8 @@ QList<int> ModuleDouble::blocksWritten() const {
 LinkRig::LinkRig(bool tcp) {
   port.tcp = tcp;
   seq.setPort(&port);
-  QObject::connect(&seq.linkLog(), &LinkLog::lineAdded, [this](const QString &line) { log << line; });
+  QObject::connect(&seq.linkLog(), &LinkLog::lineAdded,
+                   [this](const QString &line) { log << line; });
 }
 
 void LinkRig::settle(int chunk, const std::function<bool()> &done) {

@@ -41,6 +41,9 @@ public:
   void answerOpenQuestion() override { answeredByLink = true; }
 };
 
+// The bytes of an image from offset from on, length of them.
+QByteArray ImageBytes(const Image &image, int from, int length);
+
 // A device: takes the bytes of one write, returns the bytes it answers.
 using DeviceAnswer = std::function<QByteArray(const QByteArray &)>;
 

@@ -8,11 +8,7 @@ namespace {
 using test::LinkRig;
 using test::ModuleDouble;
 
-QByteArray Bytes(const Image &image, int from, int length) {
-  return QByteArray(reinterpret_cast<const char *>(image.data()) + from, length);
-}
-
-constexpr quint8 kIdentify = 0x02, kRead = 0x06, kWrite = 0x01;
+constexpr quint8 kIdentify = 0x02, kRead = 0x06;
 
 // A module on the serial port (no panel frame is ever heard).
 class ModuleLink : public ::testing::Test {
@@ -96,7 +92,8 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
     EXPECT_TRUE(rig.prompts.questions.isEmpty());
     EXPECT_EQ(rig.seq.CurrentOperation, kIdle);
     for (int block : c.written)
-      EXPECT_EQ(Bytes(module.memory, block * 16, 16), Bytes(rig.model.ModuleImage, block * 16, 16));
+      EXPECT_EQ(test::ImageBytes(module.memory, block * 16, 16),
+                test::ImageBytes(rig.model.ModuleImage, block * 16, 16));
   }
 }
 
@@ -143,7 +140,8 @@ TEST_F(ModuleLink, ForeignDeviceIsRefused) {
   rig.seq.TB_RDClick();
   runFromTimer();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
-  EXPECT_TRUE(rig.prompts.messages[0].endsWith(QStringLiteral("\r\rNieobsługiwany typ urzadzenia")));
+  EXPECT_TRUE(
+      rig.prompts.messages[0].endsWith(QStringLiteral("\r\rNieobsługiwany typ urzadzenia")));
 }
 
 TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
@@ -162,10 +160,11 @@ TEST_F(ModuleLink, RejectedIdentifierTheImageCannotMendStopsWithAWarning) {
   rig.seq.TB_RDClick();
   runFromTimer();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
-  EXPECT_EQ(rig.prompts.messages[0],
-            QStringLiteral("Połaczenie z : Q2+ wersja: 2.01  2015-05-07 SN:SN123456\r\r"
-                           "Niezgodny identyfikator modułu.\r\r"
-                           "Wpisz poprawny identyfikator lub przywróć ustawienia fabryczne modułu."));
+  EXPECT_EQ(
+      rig.prompts.messages[0],
+      QStringLiteral("Połaczenie z : Q2+ wersja: 2.01  2015-05-07 SN:SN123456\r\r"
+                     "Niezgodny identyfikator modułu.\r\r"
+                     "Wpisz poprawny identyfikator lub przywróć ustawienia fabryczne modułu."));
   EXPECT_EQ(rig.seq.CurrentOperation, kIdle);
   EXPECT_EQ(rig.port.closeCount, 1);
   EXPECT_EQ(module.codes().count(kRead), 0);
@@ -188,7 +187,8 @@ TEST_F(ModuleLink, FactoryResetNeedsTwoYesAnswers) {
     for (const auto &question : rig.prompts.questions) EXPECT_FALSE(question.yesIsDefault);
     EXPECT_EQ(module.payloads.contains(QByteArray::fromHex("599020")), c.sent);
     if (!c.sent) continue;
-    EXPECT_EQ(rig.prompts.messages, QStringList{QStringLiteral("Przywrócono ustawienia fabryczne.")});
+    EXPECT_EQ(rig.prompts.messages,
+              QStringList{QStringLiteral("Przywrócono ustawienia fabryczne.")});
     EXPECT_EQ(rig.model.moduleIdentifier, QByteArray(8, '\0'));
     EXPECT_EQ(rig.seq.CurrentOperation, kIdle);
   }

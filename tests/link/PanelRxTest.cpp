@@ -18,7 +18,7 @@ QByteArray BlockData(int seed) {
 }
 
 QByteArray ImageBlock(const Image &image, int block) {
-  return QByteArray(reinterpret_cast<const char *>(image.data()) + block * 256, 256);
+  return test::ImageBytes(image, block * 256, 256);
 }
 
 class PanelRx : public ::testing::Test {
@@ -57,7 +57,8 @@ TEST(PanelRxSplit, BlockReplyCutAnywhereIsStoredWhole) {
     rig.seq.CurrentOperation = kReadPanel;
     rig.seq.BlockCounter = 1;
     for (const QByteArray &piece : pieces) rig.seq.serialBytesReceived(piece);
-    const QString where = QStringLiteral("pieces of %1, %2").arg(pieces[0].size()).arg(pieces[1].size());
+    const QString where =
+        QStringLiteral("pieces of %1, %2").arg(pieces[0].size()).arg(pieces[1].size());
     ASSERT_EQ(stored, 1) << where.toStdString();
     EXPECT_EQ(ImageBlock(rig.model.PanelImage, 1), BlockData(5)) << where.toStdString();
     EXPECT_EQ(ImageBlock(rig.model.PanelBaseline, 1), BlockData(5));
@@ -133,8 +134,8 @@ TEST_F(PanelRx, StatusFrameNamesThePanelAndIsAnswered) {
                    [&](const QByteArray &record) { shown = record; });
   const QByteArray frame = test::PanelStatusFrame("VR-8 Biuro");
   feed({QByteArray::fromHex("01") + frame + QByteArray::fromHex("FF")});
-  EXPECT_EQ(rig.seq.LinkIdentity,
-            QStringLiteral("VR-8 Biuro").leftJustified(21) + QStringLiteral("   SN:0011223344556677"));
+  EXPECT_EQ(rig.seq.LinkIdentity, QStringLiteral("VR-8 Biuro").leftJustified(21) +
+                                      QStringLiteral("   SN:0011223344556677"));
   EXPECT_EQ(shown, frame);
   EXPECT_TRUE(rig.seq.statusPolling());
   ASSERT_EQ(rig.port.written.size(), 1);

@@ -8,10 +8,6 @@ namespace {
 using test::LinkRig;
 using test::PanelDouble;
 
-QByteArray Bytes(const Image &image, int from, int length) {
-  return QByteArray(reinterpret_cast<const char *>(image.data()) + from, length);
-}
-
 // A panel on the serial port.
 class PanelLink : public ::testing::Test {
 protected:
@@ -39,8 +35,10 @@ TEST_F(PanelLink, ReadTakesBlocks0To2IntoImageAndBaseline) {
     rig.seq.TB_RDClick();
     rig.settle(chunk);
     EXPECT_EQ(panel.blocksRead(), (QList<int>{0, 1, 2})) << "chunk " << chunk;
-    EXPECT_EQ(Bytes(rig.model.PanelImage, 0, 768), Bytes(panel.memory, 0, 768));
-    EXPECT_EQ(Bytes(rig.model.PanelBaseline, 0, 768), Bytes(panel.memory, 0, 768));
+    EXPECT_EQ(test::ImageBytes(rig.model.PanelImage, 0, 768),
+              test::ImageBytes(panel.memory, 0, 768));
+    EXPECT_EQ(test::ImageBytes(rig.model.PanelBaseline, 0, 768),
+              test::ImageBytes(panel.memory, 0, 768));
     EXPECT_EQ(rig.seq.CurrentOperation, kIdle);
   }
 }
@@ -61,10 +59,10 @@ TEST_F(PanelLink, WriteSendsBlocks0To2AndNeverBlock3) {
   rig.seq.TB_WRClick();
   rig.settle();
   EXPECT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
-  EXPECT_EQ(Bytes(panel.memory, 0, 768), QByteArray(768, '\x5C'));
-  EXPECT_EQ(Bytes(rig.model.PanelBaseline, 0, 768), QByteArray(768, '\x5C'));
+  EXPECT_EQ(test::ImageBytes(panel.memory, 0, 768), QByteArray(768, '\x5C'));
+  EXPECT_EQ(test::ImageBytes(rig.model.PanelBaseline, 0, 768), QByteArray(768, '\x5C'));
   // Block 3 stays the PC's own: its baseline is not touched.
-  EXPECT_EQ(Bytes(rig.model.PanelBaseline, 768, 256), QByteArray(256, '\0'));
+  EXPECT_EQ(test::ImageBytes(rig.model.PanelBaseline, 768, 256), QByteArray(256, '\0'));
   EXPECT_EQ(finished, QList<int>{kWritePanel});
 }
 
@@ -77,7 +75,8 @@ TEST_F(PanelLink, EventReadWaitsForThePanelThenReadsBlocks4To7) {
   EXPECT_EQ(rig.port.written.size(), before);  // no step of its own
   panelTalks();
   EXPECT_EQ(panel.blocksRead(), (QList<int>{4, 5, 6, 7}));
-  EXPECT_EQ(Bytes(rig.model.PanelImage, 1024, 1024), Bytes(panel.memory, 1024, 1024));
+  EXPECT_EQ(test::ImageBytes(rig.model.PanelImage, 1024, 1024),
+            test::ImageBytes(panel.memory, 1024, 1024));
   EXPECT_EQ(rebuilt, 1);
   EXPECT_EQ(rig.model.eventList.size(), 256u);
   EXPECT_EQ(rig.seq.BlockCounter, 4);

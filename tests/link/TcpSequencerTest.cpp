@@ -10,11 +10,7 @@ using test::ModuleDouble;
 using test::ModuleReply;
 using test::PanelDouble;
 
-QByteArray Bytes(const Image &image, int from, int length) {
-  return QByteArray(reinterpret_cast<const char *>(image.data()) + from, length);
-}
-
-constexpr quint8 kIdentify = 0x02, kRead = 0x06, kWrite = 0x01, kTunnel = 0x0A, kRelease = 0x0E;
+constexpr quint8 kIdentify = 0x02, kRead = 0x06, kTunnel = 0x0A, kRelease = 0x0E;
 constexpr quint8 kEventsWaiting = 0x23;  // GSM state: events waiting, 3 signal bars
 
 // A module connected to the TCP/IP server, with the panel behind it.
@@ -46,7 +42,7 @@ TEST_F(TcpLink, ReadTakesTheModuleThenThePanelThroughIt) {
             (QList<quint8>{kRead, kRead, kRead, kRead, kTunnel, kTunnel, kTunnel}));
   EXPECT_EQ(panel.blocksRead(), (QList<int>{0, 1, 2}));
   EXPECT_EQ(rig.model.ModuleImage, module.memory);
-  EXPECT_EQ(Bytes(rig.model.PanelImage, 0, 768), Bytes(panel.memory, 0, 768));
+  EXPECT_EQ(test::ImageBytes(rig.model.PanelImage, 0, 768), test::ImageBytes(panel.memory, 0, 768));
   EXPECT_EQ(finished, (QList<int>{kReadModule, kReadPanel}));
 }
 
