@@ -1,8 +1,7 @@
 #pragma once
 
 // Memory map of the Q2 GPRS module: the device address of the first byte of
-// every setting (decimal, as the module's documentation lists them), the
-// widths of the fields and the strides of the repeated records. Nothing else
+// every setting (decimal), the widths of the fields and the strides of the repeated records. Nothing else
 // in the program writes a raw module offset.
 
 namespace vr8 {

@@ -24,7 +24,7 @@ QString LoadPaddedText(const Image &image, int offset, int n);
 void StorePaddedText(Image &image, int offset, int n, const QString &text);
 
 // The identifier is trimmed and padded with blanks to 8; an empty one is
-// stored as 8 bytes of 0 (the module then has no identifier).
+// stored as 8 bytes of 0.
 void StoreModuleIdentifier(Image &image, const QString &text);
 
 // The SIM PIN: 4 characters, trimmed when read. A trimmed text shorter than
