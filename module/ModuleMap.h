@@ -1,8 +1,8 @@
 #pragma once
 
 // Memory map of the Q2 GPRS module: the device address of the first byte of
-// every setting (decimal), the widths of the fields and the strides of the repeated records. Nothing else
-// in the program writes a raw module offset.
+// every setting (decimal), the widths of the fields and the strides of the
+// repeated records. Nothing else in the program writes a raw module offset.
 
 namespace vr8 {
 
