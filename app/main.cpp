@@ -2,6 +2,7 @@
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
 #include "app/NavigationNodes.h"
+#include "app/DemoMode.h"
 #include "app/DeviceLink.h"
 #include "app/PageRegistry.h"
 #include "app/ShellPictures.h"
@@ -33,7 +34,7 @@ struct Program {
   std::unique_ptr<MainWindow> mainWindow;
 };
 
-void createWindows(Program &program, SplashWindow &splash, bool serviceMode) {
+void createWindows(Program &program, SplashWindow &splash, bool serviceMode, bool demo) {
   QElapsedTimer clock;
   clock.start();
   RegisterShellPages(program.pages);
@@ -50,6 +51,7 @@ void createWindows(Program &program, SplashWindow &splash, bool serviceMode) {
   splash.hide();
   main.show();
   qCDebug(lcStartup) << "main window shown after" << clock.elapsed() << "ms";
+  if (demo) (new DemoMode(*program.link, &main))->start();
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ int main(int argc, char **argv) {
   app.setWindowIcon(vr8::LoadProgramIcon());
   const QStringList args = app.arguments();
   const bool serviceMode = args.size() > 1 && vr8::IsServiceSwitch(args.at(1));
+  const bool demo = vr8::DemoMode::Requested(args);
 
   vr8::SplashWindow splash;
   splash.centreOn(nullptr);
@@ -68,6 +71,6 @@ int main(int argc, char **argv) {
 
   vr8::Program program;
   QTimer::singleShot(vr8::kSplashMs, &app,
-                     [&] { vr8::createWindows(program, splash, serviceMode); });
+                     [&] { vr8::createWindows(program, splash, serviceMode, demo); });
   return app.exec();
 }
