@@ -1,0 +1,141 @@
+#include "transport/PortSettingsDialog.h"
+
+#include "tests/support/PtyPair.h"
+#include "tests/transport/RecordingReceiver.h"
+#include "tests/widgets/WidgetTestSupport.h"
+#include "transport/LinkTransports.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vr8 {
+namespace {
+
+class PortSettingsDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(first.ok() && second.ok());
+    link.server().setListenAddress(QHostAddress::LocalHost);
+    QObject::connect(&link, &LinkTransports::showServerWindow, [this] { ++serverShown; });
+    QObject::connect(&link, &LinkTransports::hideServerWindow, [this] { ++serverHidden; });
+  }
+
+  // Runs the port settings command; `whileOpen` plays the user in the dialog,
+  // which is then closed with OK.
+  void runCommand(const std::function<void()> &whileOpen) {
+    bool ran = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      ran = true;
+      whileOpen();
+      QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    dialog.TB_konfClick();
+    EXPECT_TRUE(ran);
+  }
+
+  static int freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+  }
+
+  test::PtyPair first, second;
+  DeviceModel model;
+  test::RecordingReceiver rx;
+  SystemClock clock;
+  LinkTransports link{model, rx, clock};
+  PortSettingsDialog dialog{link, model};
+  int serverShown = 0;
+  int serverHidden = 0;
+};
+
+TEST_F(PortSettingsDialogTest, ClosesAnOpenPortWhileShownAndReopensItUnderTheNewName) {
+  link.Comm1.DeviceName = first.slavePath();
+  link.TB_comClick();
+  ASSERT_TRUE(link.Comm1.IsOpen());
+
+  bool closedMeanwhile = false;
+  int selection = 0;
+  runCommand([&] {
+    closedMeanwhile = !link.Comm1.IsOpen();
+    // A device path is no listed port: nothing is selected.
+    selection = dialog.portList()->currentIndex();
+    test::SaveShot(dialog, QStringLiteral("port-settings"));
+    link.Comm1.DeviceName = second.slavePath();
+  });
+  EXPECT_TRUE(closedMeanwhile);
+  EXPECT_EQ(selection, -1);
+  ASSERT_TRUE(link.Comm1.IsOpen());
+  EXPECT_EQ(link.Comm1.devicePath(), second.slavePath());
+  link.write("ping");
+  EXPECT_EQ(second.readMaster(4), QByteArray("ping"));
+}
+
+TEST_F(PortSettingsDialogTest, AClosedPortStaysClosed) {
+  link.Comm1.DeviceName = first.slavePath();
+  runCommand([] {});
+  EXPECT_FALSE(link.Comm1.IsOpen());
+  EXPECT_EQ(serverShown, 0);
+}
+
+TEST_F(PortSettingsDialogTest, ChoosingTcpIpWithThePortOpenStartsTheServerInstead) {
+  const int port = freePort();
+  StoreServerPort(model.PanelImage, port);
+  link.Comm1.DeviceName = first.slavePath();
+  link.TB_comClick();
+  runCommand([&] { QTest::mouseClick(dialog.tcpButton(), Qt::LeftButton); });
+  EXPECT_TRUE(link.tcpChosen());
+  EXPECT_FALSE(link.Comm1.IsOpen());
+  EXPECT_EQ(serverShown, 1);
+  EXPECT_TRUE(link.server().isListening());
+  EXPECT_EQ(link.server().serverPort(), port);
+}
+
+TEST_F(PortSettingsDialogTest, ChoosingRs232StopsAListeningServer) {
+  StoreServerPort(model.PanelImage, freePort());
+  link.TCPIP1Click();
+  link.TB_comClick();
+  ASSERT_TRUE(link.server().isListening());
+  runCommand([&] {
+    EXPECT_TRUE(dialog.tcpButton()->isChecked());
+    QTest::mouseClick(dialog.rs232Button(), Qt::LeftButton);
+  });
+  EXPECT_FALSE(link.tcpChosen());
+  EXPECT_FALSE(link.server().isListening());
+  EXPECT_EQ(serverHidden, 1);
+  EXPECT_EQ(rx.linkDownCalls, 1);
+}
+
+TEST_F(PortSettingsDialogTest, ShowsTheChoicesAsTheyAreAndKeepsTheUsersChanges) {
+  link.Comm1.DeviceName = QStringLiteral("com3");  // found regardless of case
+  runCommand([&] {
+    QComboBox &ports = *dialog.portList();
+    EXPECT_EQ(ports.currentText(), QStringLiteral("COM3"));
+    for (const char *name : {"COM1", "COM2", "COM3", "COM4"})
+      EXPECT_GE(ports.findText(QLatin1String(name)), 0) << name;
+    EXPECT_TRUE(dialog.rs232Button()->isChecked());
+    // A stored 0 is the default port.
+    EXPECT_EQ(dialog.serverPortField()->value(), 3456);
+
+    // The next port in the list, chosen from the keyboard.
+    QTest::keyClick(&ports, Qt::Key_Down);
+    QSpinBox &serverPort = *dialog.serverPortField();
+    serverPort.selectAll();
+    QTest::keyClicks(&serverPort, QStringLiteral("4660"));
+  });
+  EXPECT_EQ(link.Comm1.DeviceName, QStringLiteral("COM4"));
+  EXPECT_EQ(model.PanelImage[0x3F0], 0x34);  // 4660 = 0x1234, low byte first
+  EXPECT_EQ(model.PanelImage[0x3F1], 0x12);
+  EXPECT_FALSE(link.tcpChosen());
+}
+
+}  // namespace
+}  // namespace vr8
