@@ -48,7 +48,11 @@ void PicturePage::paintEvent(QPaintEvent *) {
     QRect target(QPoint(), size);
     target.moveCenter(area.center());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 4; i > 0; --i)  // a soft shadow, so the photograph sits on the page
+      p.fillRect(target.adjusted(-i + 3, -i + 3, i + 3, i + 3), QColor(0, 0, 0, 10));
     p.drawImage(target, picture_);
+    p.setPen(QColor(0x90, 0x96, 0x9C));
+    p.drawRect(target.adjusted(0, 0, -1, -1));
   }
   QFont font = p.font();
   font.setBold(true);

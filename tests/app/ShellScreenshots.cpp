@@ -1,0 +1,109 @@
+// app_screenshots OUTPUT_FOLDER: grabs the main window in its usual states
+// into PNG files, to look at what the user sees: disconnected, the group
+// pages, service mode, and (with vr8q2-sim next to it) a simulated panel on
+// the serial line and a simulated module over TCP/IP, during and after a
+// read. Not a test: it judges nothing, a person looks at the pictures.
+#include "app/DemoMode.h"
+#include "app/DeviceLink.h"
+#include "app/FileCommands.h"
+#include "app/IdleUpdater.h"
+#include "app/MainWindow.h"
+#include "app/NavigationTree.h"
+#include "app/SettingsStore.h"
+#include "images/ConfigFile.h"
+
+#include "../support/WaitFor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace vr8 {
+namespace {
+
+struct Shots {
+  QDir folder;
+
+  void take(MainWindow &window, const char *name) {
+    window.idleUpdater()->run();
+    test::Settle(100);
+    const QString path = folder.filePath(QLatin1String(name) + QStringLiteral(".png"));
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  }
+};
+
+void offline(Shots &shots, bool serviceMode) {
+  DeviceModel model;
+  ConfigFile file;
+  QtFileDialogs dialogs;
+  PageRegistry pages;
+  RegisterShellPages(pages);
+  DeviceLink link(model);
+  MainWindow window(model, link, file, dialogs, pages, serviceMode);
+  window.show();
+  if (serviceMode) {
+    window.tree()->selectNode(kNodeService);
+    shots.take(window, "service-mode");
+    return;
+  }
+  shots.take(window, "disconnected");
+  window.tree()->selectNode(kNodePanel);
+  shots.take(window, "panel-group");
+  model.ModuleImage[100] = 1;  // an edit the module has not seen yet
+  window.updateModifiedMarkers();
+  window.tree()->selectNode(kNodeModule);
+  shots.take(window, "module-group-modified");
+}
+
+void simulated(Shots &shots, bool tcp) {
+  {
+    QSettings settings = OpenSettingsKey();
+    settings.setValue(QStringLiteral("RS"), tcp ? QStringLiteral("0") : QStringLiteral("1"));
+  }
+  DeviceModel model;
+  ConfigFile file;
+  QtFileDialogs dialogs;
+  PageRegistry pages;
+  RegisterShellPages(pages);
+  DeviceLink link(model);
+  MainWindow window(model, link, file, dialogs, pages, false);
+  window.show();
+  auto *demo = new DemoMode(link, &window);
+  demo->start();
+  const char *device = tcp ? "module" : "panel";
+  const auto identified = [&] { return !link.linkIdentity().isEmpty(); };
+  if (!test::WaitFor(identified, 15000)) std::printf("no %s answered\n", device);
+  shots.take(window, tcp ? "module-connected" : "panel-connected");
+
+  link.read();
+  test::WaitFor([&] { return link.progress().value > 0; }, 15000);
+  shots.take(window, tcp ? "module-reading" : "panel-reading");
+  test::WaitFor([&] { return link.snapshot().currentOperation == 0 && link.snapshot().pendingOperation == 0; },
+                30000);
+  window.tree()->selectNode(kNodePanel);
+  shots.take(window, tcp ? "module-read-done" : "panel-read-done");
+}
+
+}  // namespace
+}  // namespace vr8
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;  // the user's own settings stay untouched
+  qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: app_screenshots OUTPUT_FOLDER\n");
+    return 2;
+  }
+  vr8::Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
+  vr8::offline(shots, false);
+  vr8::offline(shots, true);
+  vr8::simulated(shots, false);
+  vr8::simulated(shots, true);
+  return 0;
+}
