@@ -57,14 +57,9 @@ void ModuleSim::sendFromPanel(const QByteArray &panelFrame) {
 
 void ModuleSim::receive(const QByteArray &bytes) {
   reader_.append(bytes);
-  QString complaint;
-  while (true) {
-    const auto payload = reader_.next(&complaint);
-    if (!complaint.isEmpty()) log_(complaint);
-    complaint.clear();
-    if (!payload) return;
-    if (!payload->isEmpty()) handle(*payload);
-  }
+  TakeRequests(reader_, log_, [this](const QByteArray &payload) {
+    if (!payload.isEmpty()) handle(payload);
+  });
 }
 
 QByteArray ModuleSim::statusText() const {

@@ -23,14 +23,7 @@ PanelSim::PanelSim(Image &memory, Send send, Log log)
 
 void PanelSim::receive(const QByteArray &bytes) {
   reader_.append(bytes);
-  QString complaint;
-  while (true) {
-    const auto request = reader_.next(&complaint);
-    if (!complaint.isEmpty()) log_(complaint);
-    complaint.clear();
-    if (!request) return;
-    handle(*request);
-  }
+  TakeRequests(reader_, log_, [this](const PanelRequest &request) { handle(request); });
 }
 
 void PanelSim::reply(quint8 code, const QByteArray &data) {

@@ -73,4 +73,17 @@ private:
   QByteArray buffer_;
 };
 
+// Takes every whole request out of a reader, in order, logging what it had
+// to skip.
+template <typename Reader, typename Handle, typename Log>
+void TakeRequests(Reader &reader, const Log &log, Handle handle) {
+  for (;;) {
+    QString complaint;
+    auto request = reader.next(&complaint);
+    if (!complaint.isEmpty()) log(complaint);
+    if (!request) return;
+    handle(*request);
+  }
+}
+
 }  // namespace vr8::sim

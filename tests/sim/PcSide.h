@@ -40,6 +40,19 @@ inline std::optional<PanelReplyFound> TakePanelReply(RxBuffer &buffer) {
   return found;
 }
 
+// The payload of a tunnel request carrying a panel request.
+inline QByteArray TunnelPayload(const QByteArray &panelRequest) {
+  return QByteArray(1, char(kModuleTunnel)) + char(panelRequest.size() >> 8) +
+         char(panelRequest.size() & 0xFF) + panelRequest;
+}
+
+// The panel reply inside a (descrambled) tunnel frame.
+inline std::optional<PanelReplyFound> PanelReplyInTunnel(const QByteArray &tunnelFrame) {
+  RxBuffer panelBytes;
+  panelBytes.append(QByteArrayView(tunnelFrame).sliced(kModuleTunnelDataAt, tunnelFrame.size() - kModuleTunnelDataAt - 1));
+  return TakePanelReply(panelBytes);
+}
+
 // Cuts the next module frame (descrambled) out of the bytes received so far.
 inline std::optional<ModuleRxResult> TakeModuleFrame(RxBuffer &buffer) {
   ModuleRxResult result = ExtractModuleFrame(buffer);

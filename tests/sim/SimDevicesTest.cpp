@@ -182,15 +182,13 @@ TEST_F(ModuleSimTest, FactoryResetReleaseAndUnknownRequests) {
 
 TEST_F(ModuleSimTest, PassesPanelFramesThroughTheTunnel) {
   const QByteArray request = test::PanelRequest(0x43, "R1");
-  const QByteArray tunnel = QByteArray("\x0A\x00", 2) + char(request.size()) + request;
+  const QByteArray tunnel = test::TunnelPayload(request);
   EXPECT_FALSE(ask(tunnel));  // no panel behind it yet
   withPanel();
   const auto reply = ask(tunnel);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, ModuleRxStatus::Tunnel);
-  RxBuffer panelBytes;
-  panelBytes.append(reply->frame.mid(7, reply->frame.size() - 8));
-  const auto block = test::TakePanelReply(panelBytes);
+  const auto block = test::PanelReplyInTunnel(reply->frame);
   ASSERT_TRUE(block);
   EXPECT_TRUE(block->sumGood);
   EXPECT_EQ(block->code(), 1);

@@ -112,8 +112,7 @@ TEST(ModuleFrameTest, EveryKeyAndSizeIsReadByThePc) {
 
 TEST(ModuleRequestReaderTest, FindsTheModulesRequestsCutAnywhere) {
   const QByteArray write = QByteArray("\x01\x60", 2) + QByteArray(16, '\x7F');
-  const QByteArray tunnel =
-      QByteArray("\x0A\x00\x12", 3) + test::PanelRequest(0x43, "R0");
+  const QByteArray tunnel = test::TunnelPayload(test::PanelRequest(0x43, "R0"));
   // Noise, a lone FF and a triple FF before the frames.
   const QByteArray stream = QByteArray("\x13\x37\xFF\x00\xFF", 5) + QByteArray("\xFF", 1) +
                             test::ModuleRequest(write, 0x2B) + test::ModuleRequest(tunnel, 0xF0) +

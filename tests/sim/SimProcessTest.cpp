@@ -151,14 +151,12 @@ TEST(SimProcessTest, ModuleCallsTheServerAndReachesThePanelThroughTheTunnel) {
   QObject::connect(module, &QTcpSocket::readyRead, [&] { received.append(module->readAll()); });
 
   const QByteArray request = test::PanelRequest(0x43, "R2");
-  module->write(test::ModuleRequest(QByteArray("\x0A\x00", 2) + char(request.size()) + request, 0x19));
+  module->write(test::ModuleRequest(test::TunnelPayload(request), 0x19));
   std::optional<ModuleRxResult> reply;
   ASSERT_TRUE(WaitFor([&] { return bool(reply = test::TakeModuleFrame(received)); }))
       << sim.log().toStdString();
   ASSERT_EQ(reply->status, ModuleRxStatus::Tunnel);
-  RxBuffer panelBytes;
-  panelBytes.append(reply->frame.mid(7, reply->frame.size() - 8));
-  const auto block = test::TakePanelReply(panelBytes);
+  const auto block = test::PanelReplyInTunnel(reply->frame);
   ASSERT_TRUE(block);
   EXPECT_TRUE(block->sumGood);
   EXPECT_EQ(block->data(), Bytes(sim::DefaultMemory().panel, 512, 256));
