@@ -79,11 +79,10 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
 }
 
 void PortSettingsDialog::TB_konfClick() {
-  TComm64 &port = transports_.Comm1;
-  const bool wasOpen = port.IsOpen();
-  port.Close();
+  const bool wasOpen = transports_.Comm1.IsOpen();
+  if (wasOpen) transports_.TB_comClick();  // closes it; the toggle shows it closed
   exec();
-  if (wasOpen) transports_.TB_comClick();
+  if (wasOpen) transports_.TB_comClick();  // opens it again, perhaps under another name
 }
 
 bool PortSettingsDialog::event(QEvent *event) {

@@ -1,8 +1,9 @@
 #include "transport/TcpServerWindow.h"
 
+#include "transport/LinkTransports.h"
 #include "transport/TcpServerLink.h"
 
-#include <QEvent>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,10 +82,27 @@ TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore posi
   if (positions_.restore) positions_.restore(*this);
 }
 
-TcpServerWindow::~TcpServerWindow() {
+TcpServerWindow::~TcpServerWindow() { savePosition(); }
+
+void TcpServerWindow::connectTo(LinkTransports &transports) {
+  connect(&transports, &LinkTransports::showServerWindow, this, [this] {
+    show();
+    raise();
+  });
+  connect(&transports, &LinkTransports::hideServerWindow, this, &QWidget::hide);
+}
+
+void TcpServerWindow::closeEvent(QCloseEvent *event) {
+  savePosition();
+  QWidget::closeEvent(event);
+}
+
+void TcpServerWindow::savePosition() {
   // The position is kept under the window's plain caption, whatever it shows now.
+  const QString caption = windowTitle();
   setWindowTitle(QStringLiteral("TCP/IP server"));
   if (positions_.save) positions_.save(*this);
+  setWindowTitle(caption);
 }
 
 bool TcpServerWindow::event(QEvent *event) {

@@ -10,6 +10,7 @@ class QStatusBar;
 
 namespace vr8 {
 
+class LinkTransports;
 class TcpServerLink;
 
 // Where a window's position is kept between runs. The program's settings
@@ -25,8 +26,8 @@ struct WindowPositionStore {
 // editable only while the server is stopped; every change of it is kept in
 // the configuration, and leaving it brings the value into 1..65535. The
 // caption names the port while the server listens. Its fixed-size frame is
-// placed where the position store says at creation and its position is kept
-// when the window is destroyed.
+// placed where the position store says at creation, and its position is kept
+// when the window is closed and when it is destroyed.
 class TcpServerWindow : public QWidget {
   Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
                            QWidget *parent = nullptr);
   ~TcpServerWindow() override;
 
+  // The port toggle shows the window (TCP/IP chosen); choosing RS-232 hides it.
+  void connectTo(LinkTransports &transports);
+
   QPlainTextEdit *memo() const { return Memo1; }
   QSpinBox *portField() const { return SE_port; }
   QPushButton *startButton() const { return BitBtn1; }
@@ -45,6 +49,7 @@ public:
 
 protected:
   bool event(QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
 
 private:
   void BitBtn1Click();
@@ -53,6 +58,7 @@ private:
   void SE_portExit();
   void showState();
   void showSocketError(const QString &message);
+  void savePosition();
 
   TcpServerLink &server_;
   WindowPositionStore positions_;

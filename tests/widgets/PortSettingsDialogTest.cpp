@@ -26,6 +26,8 @@ protected:
     link.server().setListenAddress(QHostAddress::LocalHost);
     QObject::connect(&link, &LinkTransports::showServerWindow, [this] { ++serverShown; });
     QObject::connect(&link, &LinkTransports::hideServerWindow, [this] { ++serverHidden; });
+    QObject::connect(&link, &LinkTransports::serialPortToggled,
+                     [this](bool open) { pictures << open; });
   }
 
   // Runs the port settings command; `whileOpen` plays the user in the dialog,
@@ -55,6 +57,7 @@ protected:
   PortSettingsDialog dialog{link, model};
   int serverShown = 0;
   int serverHidden = 0;
+  QList<bool> pictures;  // the port toggle's open or closed picture
 };
 
 TEST_F(PortSettingsDialogTest, ClosesAnOpenPortWhileShownAndReopensItUnderTheNewName) {
@@ -72,6 +75,7 @@ TEST_F(PortSettingsDialogTest, ClosesAnOpenPortWhileShownAndReopensItUnderTheNew
     link.Comm1.DeviceName = second.slavePath();
   });
   EXPECT_TRUE(closedMeanwhile);
+  EXPECT_EQ(pictures, (QList<bool>{true, false, true}));
   EXPECT_EQ(selection, -1);
   ASSERT_TRUE(link.Comm1.IsOpen());
   EXPECT_EQ(link.Comm1.devicePath(), second.slavePath());
@@ -83,6 +87,7 @@ TEST_F(PortSettingsDialogTest, AClosedPortStaysClosed) {
   link.Comm1.DeviceName = first.slavePath();
   runCommand([] {});
   EXPECT_FALSE(link.Comm1.IsOpen());
+  EXPECT_TRUE(pictures.isEmpty());
   EXPECT_EQ(serverShown, 0);
 }
 

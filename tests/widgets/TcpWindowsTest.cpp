@@ -5,6 +5,7 @@
 #include "tests/transport/RecordingReceiver.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "transport/ClientBridge.h"
+#include "transport/LinkTransports.h"
 #include "transport/TcpServerLink.h"
 
 #include <QCheckBox>
@@ -119,8 +120,39 @@ TEST_F(TcpServerWindowTest, ThePositionIsRestoredAtCreationAndKeptUnderThePlainC
   EXPECT_EQ(restoredWith, QStringLiteral("TCP/IP server"));
   show();
   QTest::mouseClick(window->startButton(), Qt::LeftButton);
+  window->close();
+  EXPECT_EQ(savedWith, QStringLiteral("TCP/IP server"));
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("TCP/IP server  Port ")));
+  savedWith.clear();
   window.reset();
   EXPECT_EQ(savedWith, QStringLiteral("TCP/IP server"));
+}
+
+TEST(TcpServerWindowTransportTest, ThePortToggleShowsTheWindowAndRs232HidesIt) {
+  DeviceModel model;
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const int port = probe.serverPort();
+  probe.close();
+  StoreServerPort(model.PanelImage, port);
+  test::RecordingReceiver rx;
+  SystemClock clock;
+  LinkTransports link(model, rx, clock);
+  link.server().setListenAddress(QHostAddress::LocalHost);
+  TcpServerWindow window(link.server());
+  window.connectTo(link);
+
+  link.TCPIP1Click();
+  link.TB_comClick();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(link.server().isListening());
+  EXPECT_EQ(window.portField()->value(), port);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("TCP/IP server  Port %1").arg(port));
+
+  link.RS2321Click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(link.server().isListening());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("TCP/IP server"));
 }
 
 TEST(TcpClientWindowTest, StaysHiddenAndRelaysOnlyWhenCom6IsChecked) {
