@@ -44,10 +44,9 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption) {
 
 }  // namespace
 
-MainWindow::MainWindow(DeviceModel &model, ShellLink &link, ConfigFile &file,
-                       FileDialogs &dialogs, const PageRegistry &pages, bool serviceMode,
-                       QWidget *parent)
-    : QMainWindow(parent), model_(model), link_(link), file_(file), serviceMode_(serviceMode) {
+MainWindow::MainWindow(const ShellServices &services, bool serviceMode, QWidget *parent)
+    : QMainWindow(parent), model_(services.model), link_(services.link), file_(services.file),
+      serviceMode_(serviceMode) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VR8+/Q2+"));
   setWindowIcon(LoadProgramIcon());
@@ -55,9 +54,9 @@ MainWindow::MainWindow(DeviceModel &model, ShellLink &link, ConfigFile &file,
   eventColumns_.assign(kDesignEventColumns.begin(),
                        kDesignEventColumns.begin() + eventColumnCount());
 
-  files_ = new FileCommands(model_, file_, link_, dialogs, this);
+  files_ = new FileCommands(model_, file_, link_, services.dialogs, this);
   buildMenus();
-  buildLayout(pages);
+  buildLayout(services);
   restoreSettings();
   connectCommands();
 
@@ -110,7 +109,7 @@ void MainWindow::buildMenus() {
   aboutItem_ = menuItem(helpMenu, "About1", QStringLiteral("O programie..."));
 }
 
-void MainWindow::buildLayout(const PageRegistry &pages) {
+void MainWindow::buildLayout(const ShellServices &services) {
   toolbar_ = new MainToolbar(serviceMode_, this);
   addToolBar(Qt::TopToolBarArea, toolbar_);
 
@@ -128,8 +127,8 @@ void MainWindow::buildLayout(const PageRegistry &pages) {
   auto *row = new QHBoxLayout;
   row->setSpacing(2);
   tree_ = new NavigationTree(serviceMode_, central);
-  PageContext context{model_, link_, serviceMode_, eventColumnCount(), this};
-  pages_ = new PageArea(pages, context, tree_->nodeCount(), central);
+  PageContext context{model_, link_, services.cidCodes, serviceMode_, eventColumnCount(), this};
+  pages_ = new PageArea(services.pages, context, tree_->nodeCount(), central);
   row->addWidget(tree_);
   row->addWidget(pages_, 1);
   column->addLayout(row, 1);

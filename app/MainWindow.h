@@ -1,5 +1,6 @@
 #pragma once
 #include "app/PageRegistry.h"
+#include "cid/CodeList.h"
 
 #include <QMainWindow>
 
@@ -18,6 +19,16 @@ class PageArea;
 class ShellLink;
 class StatusStripSlot;
 
+// What the main window works with; all of it outlives the window.
+struct ShellServices {
+  DeviceModel &model;
+  ShellLink &link;
+  ConfigFile &file;
+  FileDialogs &dialogs;
+  const PageRegistry &pages;
+  const CodeList &cidCodes;  // filled at start-up, once the main window exists
+};
+
 // The program's main window: toolbar, the module and panel status strips,
 // the navigation tree beside the page area, the status bar and the menus.
 // It holds no device logic: every command goes to the link or to a page.
@@ -27,8 +38,7 @@ public:
   static constexpr int kDesignWidth = 1022;
   static constexpr int kDesignHeight = 728;
 
-  MainWindow(DeviceModel &model, ShellLink &link, ConfigFile &file, FileDialogs &dialogs,
-             const PageRegistry &pages, bool serviceMode, QWidget *parent = nullptr);
+  MainWindow(const ShellServices &services, bool serviceMode, QWidget *parent = nullptr);
   ~MainWindow() override;
 
   bool serviceMode() const { return serviceMode_; }
@@ -61,7 +71,7 @@ protected:
 
 private:
   void buildMenus();
-  void buildLayout(const PageRegistry &pages);
+  void buildLayout(const ShellServices &services);
   void connectCommands();
   void restoreSettings();
   void showTransportChoice();

@@ -1,4 +1,5 @@
 #pragma once
+#include "cid/CodeList.h"
 #include "images/DeviceModel.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class ShellLink;
 struct PageContext {
   DeviceModel &model;
   ShellLink &link;
+  const CodeList &cidCodes;  // Contact ID descriptions, loaded at start-up
   bool serviceMode = false;
   int eventColumnCount = 0;  // the event grid's columns in this mode
   QWidget *mainWindow = nullptr;

@@ -7,6 +7,7 @@
 #include "app/PageRegistry.h"
 #include "app/ShellPictures.h"
 #include "app/SplashWindow.h"
+#include "cid/CodeList.h"
 #include "images/ConfigFile.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ struct Program {
   ConfigFile file;
   QtFileDialogs dialogs;
   PageRegistry pages;
+  CodeList cidCodes;
   std::unique_ptr<DeviceLink> link;
   std::unique_ptr<MainWindow> mainWindow;
 };
@@ -39,10 +41,15 @@ void createWindows(Program &program, SplashWindow &splash, bool serviceMode, boo
   clock.start();
   RegisterShellPages(program.pages);
   program.link = std::make_unique<DeviceLink>(program.model);
-  program.mainWindow = std::make_unique<MainWindow>(program.model, *program.link, program.file,
-                                                    program.dialogs, program.pages, serviceMode);
+  program.mainWindow = std::make_unique<MainWindow>(
+      ShellServices{program.model, *program.link, program.file, program.dialogs, program.pages,
+                    program.cidCodes},
+      serviceMode);
   MainWindow &main = *program.mainWindow;
   program.link->prompts().setOwner(&main);  // questions are centred on the main window
+  // Then the other windows, in this order: port settings, the Contact ID codes
+  // (only the codes the devices can send), the TCP/IP server and client windows.
+  program.cidCodes = LoadCodeList(true);
   QObject::connect(&main, &MainWindow::aboutRequested, &main, [&splash, &main] {
     splash.centreOn(&main);
     splash.exec();

@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, TransportChoiceIsReadAtStartAndWrittenAtClose) {
     if (c.stored) settings().setValue(u"RS"_s, QString::fromLatin1(c.stored));
     FakeLink fresh;
     PageRegistry none;
-    MainWindow w(model, fresh, file, dialogs, none, false);
+    MainWindow w({model, fresh, file, dialogs, none, codes}, false);
     EXPECT_EQ(w.tcpItem()->isChecked(), c.tcp) << (c.stored ? c.stored : "missing");
     EXPECT_EQ(w.serialItem()->isChecked(), !c.tcp);
     EXPECT_EQ(fresh.snapshot().tcpChosen, c.tcp);

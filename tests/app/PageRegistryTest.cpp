@@ -100,7 +100,7 @@ TEST_F(PageSelectionTest, EventPageKeepsTheColumnWidthsBetweenRuns) {
   }
   PageRegistry again;
   countingPages(again);
-  MainWindow w(model, link, file, dialogs, again, true);
+  MainWindow w({model, link, file, dialogs, again, codes}, true);
   EXPECT_EQ(static_cast<CountingPage *>(w.pages()->page(kNodeEvents))->widths,
             (std::vector<int>{40, 41, 42, 300, 1, 100, 90}));  // widths are kept as magnitudes
 }

@@ -47,11 +47,14 @@ protected:
   MainWindow &open(bool serviceMode, void (*extraPages)(PageRegistry &) = nullptr) {
     RegisterShellPages(pages);
     if (extraPages) extraPages(pages);
-    window = std::make_unique<MainWindow>(model, link, file, dialogs, pages, serviceMode);
+    window = std::make_unique<MainWindow>(services(), serviceMode);
     return *window;
   }
 
+  ShellServices services() { return {model, link, file, dialogs, pages, codes}; }
+
   DeviceModel model;
+  CodeList codes;
   FakeLink link;
   ConfigFile file;
   ScriptedDialogs dialogs;

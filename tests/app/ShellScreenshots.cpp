@@ -42,7 +42,8 @@ void offline(Shots &shots, bool serviceMode) {
   PageRegistry pages;
   RegisterShellPages(pages);
   DeviceLink link(model);
-  MainWindow window(model, link, file, dialogs, pages, serviceMode);
+  CodeList codes;
+  MainWindow window({model, link, file, dialogs, pages, codes}, serviceMode);
   window.show();
   if (serviceMode) {
     window.tree()->selectNode(kNodeService);
@@ -69,7 +70,8 @@ void simulated(Shots &shots, bool tcp) {
   PageRegistry pages;
   RegisterShellPages(pages);
   DeviceLink link(model);
-  MainWindow window(model, link, file, dialogs, pages, false);
+  CodeList codes;
+  MainWindow window({model, link, file, dialogs, pages, codes}, false);
   window.show();
   auto *demo = new DemoMode(link, &window);
   demo->start();
