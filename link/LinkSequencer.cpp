@@ -110,14 +110,15 @@ void LinkSequencer::startTransfer(quint8 moduleOperation, quint8 panelOperation)
   openLinkIfClosed();
   BlockCounter = 0;
   if (IsModuleLink()) {
-    // The module is identified anew; the step comes from the timer.
+    // The module is identified anew before it is read or written.
     setLinkIdentity({});
     PendingOperation = moduleOperation;
-    enableTimer1();
   } else {
     PendingOperation = panelOperation;
-    runDirectStep();
   }
+  // The first request goes out now rather than at the next expiry of the
+  // timer, which may be a second or more away.
+  runDirectStep();
   idleUpdate();
 }
 

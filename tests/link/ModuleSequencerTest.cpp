@@ -26,11 +26,6 @@ protected:
     rig.model.ModuleImage = module.memory;
     rig.model.ModuleBaseline = module.memory;
   }
-  // A command on the module link: its step comes from the timer.
-  void runFromTimer() {
-    rig.expire();
-    rig.settle();
-  }
   LinkRig rig;
   ModuleDouble module;
   QList<int> finished;
@@ -39,8 +34,7 @@ protected:
 
 TEST_F(ModuleLink, ReadIdentifiesTheModuleThenTakesFourBlocks) {
   rig.seq.TB_RDClick();
-  EXPECT_TRUE(rig.port.written.isEmpty());  // the step waits for the timer
-  runFromTimer();
+  rig.settle();
   EXPECT_EQ(module.codes(), (QList<quint8>{kIdentify, kRead, kRead, kRead, kRead}));
   EXPECT_EQ(module.payloads[0], QByteArray::fromHex("02") + QByteArray(8, '\0'));
   EXPECT_EQ(rig.seq.LinkIdentity, QStringLiteral("Q2+ wersja: 2.01  2015-05-07 SN:SN123456"));
@@ -53,14 +47,12 @@ TEST_F(ModuleLink, ReadIdentifiesTheModuleThenTakesFourBlocks) {
 
 TEST_F(ModuleLink, ReadSurvivesRepliesCutIntoSmallPieces) {
   rig.seq.TB_RDClick();
-  rig.expire();
   rig.settle(5);
   EXPECT_EQ(rig.model.ModuleImage, module.memory);
 }
 
 TEST_F(ModuleLink, ReadEndsAfterAScheduledPauseNotAtOnce) {
   rig.seq.TB_RDClick();
-  rig.expire();
   rig.port.deliver();
   EXPECT_EQ(rig.seq.CurrentOperation, kReadModule);
   ASSERT_TRUE(rig.seq.stepScheduled());
@@ -86,7 +78,6 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
     rig.port.device = [&](const QByteArray &bytes) { return module.answer(bytes); };
     for (int offset : c.changed) rig.model.ModuleImage[offset] = 0x77;
     rig.seq.TB_WRClick();
-    rig.expire();
     rig.settle();
     EXPECT_EQ(module.blocksWritten(), c.written) << c.changed.first();
     EXPECT_TRUE(rig.prompts.questions.isEmpty());
@@ -100,7 +91,7 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
 TEST_F(ModuleLink, WriteWithoutChangesAsksToWriteEverythingNoByDefault) {
   alreadyRead();
   rig.seq.TB_WRClick();
-  runFromTimer();
+  rig.settle();
   ASSERT_EQ(rig.prompts.questions.size(), 1);
   EXPECT_EQ(rig.prompts.questions[0].text, QStringLiteral("Q2+ Zapisać wszystko?"));
   EXPECT_FALSE(rig.prompts.questions[0].yesIsDefault);
@@ -112,7 +103,7 @@ TEST_F(ModuleLink, WriteEverythingSendsBlocks0To96InOrder) {
   alreadyRead();
   rig.prompts.answers = {true};
   rig.seq.TB_WRClick();
-  runFromTimer();
+  rig.settle();
   QList<int> all;
   for (int block = 0; block <= 96; ++block) all << block;
   EXPECT_EQ(module.blocksWritten(), all);
@@ -122,7 +113,7 @@ TEST_F(ModuleLink, WriteEverythingSendsBlocks0To96InOrder) {
 TEST_F(ModuleLink, NewerFirmwareIsRefusedAndTheLinkClosed) {
   module.status = test::ModuleStatus(0xCB, 2, 0, 2);
   rig.seq.TB_RDClick();
-  runFromTimer();
+  rig.settle();
   const QString message = QStringLiteral(
       "Połaczenie z : Q2+ wersja: 2.02  2015-05-07 SN:SN123456\r\r"
       "Program nie obsługuje tej wersji. ");
@@ -138,7 +129,7 @@ TEST_F(ModuleLink, NewerFirmwareIsRefusedAndTheLinkClosed) {
 TEST_F(ModuleLink, ForeignDeviceIsRefused) {
   module.status = test::ModuleStatus(0x42);
   rig.seq.TB_RDClick();
-  runFromTimer();
+  rig.settle();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
   EXPECT_TRUE(
       rig.prompts.messages[0].endsWith(QStringLiteral("\r\rNieobsługiwany typ urzadzenia")));
@@ -148,7 +139,7 @@ TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
   module.identifier = "KAVLO-01";
   std::copy_n("KAVLO-01", 8, rig.model.ModuleImage.begin());
   rig.seq.TB_RDClick();
-  runFromTimer();
+  rig.settle();
   EXPECT_EQ(module.codes(), (QList<quint8>{kIdentify, kIdentify, kRead, kRead, kRead, kRead}));
   EXPECT_EQ(module.payloads[1].mid(1), QByteArray("KAVLO-01"));
   EXPECT_EQ(rig.model.moduleIdentifier, QByteArray("KAVLO-01"));
@@ -158,7 +149,7 @@ TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
 TEST_F(ModuleLink, RejectedIdentifierTheImageCannotMendStopsWithAWarning) {
   module.identifier = "KAVLO-01";
   rig.seq.TB_RDClick();
-  runFromTimer();
+  rig.settle();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
   EXPECT_EQ(
       rig.prompts.messages[0],
@@ -210,7 +201,7 @@ TEST_F(ModuleLink, SilentModuleIsPolledAgainAndShownGoneAfterFiveExpiries) {
   rig.seq.TB_RDClick();
   shown.clear();
   for (int expiry = 1; expiry <= 5; ++expiry) rig.expire();
-  EXPECT_EQ(module.codes(), QList<quint8>(5, kIdentify));  // the identification, repeated
+  EXPECT_EQ(module.codes(), QList<quint8>(6, kIdentify));  // the identification, repeated
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(rig.seq.statusPolling());
   rig.expire();

@@ -133,10 +133,8 @@ TEST_F(PanelLink, ModuleLinkAfterFiveWholeSecondsAndActivityFor2500Ms) {
 TEST_F(PanelLink, ReadAfterThePanelFellSilentIdentifiesAModuleFirst) {
   panelTalks();
   rig.clock.advance(6000);
-  rig.seq.TB_RDClick();
-  EXPECT_EQ(rig.seq.PendingOperation, kReadModule);
   rig.port.device = nullptr;
-  rig.expire();
+  rig.seq.TB_RDClick();
   EXPECT_EQ(rig.seq.DeferredOperation, kReadModule);
   EXPECT_EQ(rig.seq.CurrentOperation, kPollModule);
   const QByteArray sent = rig.port.written.last();

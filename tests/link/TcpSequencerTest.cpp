@@ -36,7 +36,6 @@ protected:
 
 TEST_F(TcpLink, ReadTakesTheModuleThenThePanelThroughIt) {
   rig.seq.TB_RDClick();
-  rig.expire();
   rig.settle(1 << 20, [this] { return finished.contains(kReadPanel); });
   EXPECT_EQ(module.codes(),
             (QList<quint8>{kRead, kRead, kRead, kRead, kTunnel, kTunnel, kTunnel}));
@@ -50,7 +49,6 @@ TEST_F(TcpLink, WriteTakesTheModuleThenThePanel) {
   rig.model.ModuleImage[100] = 0x42;
   rig.model.PanelImage.fill(0x11);
   rig.seq.TB_WRClick();
-  rig.expire();
   rig.settle(1 << 20, [this] { return finished.contains(kWritePanel); });
   EXPECT_EQ(module.blocksWritten(), QList<int>{6});
   EXPECT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
