@@ -36,7 +36,8 @@ void PaintWarning(QPainter &p, const QRectF &box) {
   p.drawPath(triangle);
   const qreal x = box.center().x();
   p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(x, box.top() + box.height() * 0.38), QPointF(x, box.top() + box.height() * 0.66));
+  p.drawLine(QPointF(x, box.top() + box.height() * 0.38),
+             QPointF(x, box.top() + box.height() * 0.66));
   p.drawPoint(QPointF(x, box.top() + box.height() * 0.8));
 }
 

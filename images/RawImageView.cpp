@@ -86,7 +86,8 @@ QVariant RawImageModel::data(const QModelIndex &index, int role) const {
       // The text column keeps the grid's own colour; a byte cell is in the
       // window colour unless it differs from the baseline.
       if (at < 0) return QGuiApplication::palette().button();
-      if (image[at] != model_.baseline(device_)[at]) return QColor(QRgb(kChangedColourRgb));
+      if (image[at] != model_.baseline(device_)[at])
+        return QBrush(QColor(QRgb(kChangedColourRgb)));
       return QGuiApplication::palette().base();
     case Qt::ForegroundRole:
       return QGuiApplication::palette().text();

@@ -67,7 +67,9 @@ void LinkLogPage::Q2Send02Click() {
   sequencer_.SendModuleFrame(char(kModuleIdentify) + model_.moduleIdentifier);
 }
 
-void LinkLogPage::Q2Send0EClick() { sequencer_.SendModuleFrame(QByteArray(1, char(kModuleRelease))); }
+void LinkLogPage::Q2Send0EClick() {
+  sequencer_.SendModuleFrame(QByteArray(1, char(kModuleRelease)));
+}
 
 void LinkLogPage::CLSClick() { sequencer_.linkLog().clear(); }
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -41,12 +40,6 @@ protected:
     });
     dialog.TB_konfClick();
     EXPECT_TRUE(ran);
-  }
-
-  static int freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
   }
 
   test::PtyPair first, second;
@@ -92,7 +85,7 @@ TEST_F(PortSettingsDialogTest, AClosedPortStaysClosed) {
 }
 
 TEST_F(PortSettingsDialogTest, ChoosingTcpIpWithThePortOpenStartsTheServerInstead) {
-  const int port = freePort();
+  const int port = test::FreeLocalPort();
   StoreServerPort(model.PanelImage, port);
   link.Comm1.DeviceName = first.slavePath();
   link.TB_comClick();
@@ -105,7 +98,7 @@ TEST_F(PortSettingsDialogTest, ChoosingTcpIpWithThePortOpenStartsTheServerInstea
 }
 
 TEST_F(PortSettingsDialogTest, ChoosingRs232StopsAListeningServer) {
-  StoreServerPort(model.PanelImage, freePort());
+  StoreServerPort(model.PanelImage, test::FreeLocalPort());
   link.TCPIP1Click();
   link.TB_comClick();
   ASSERT_TRUE(link.server().isListening());

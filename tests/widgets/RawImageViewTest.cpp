@@ -49,7 +49,8 @@ protected:
   }
 
   QColor background(RawImageView &grid, int row, int column) {
-    return grid.model()->data(grid.gridCell(row, column), Qt::BackgroundRole).value<QBrush>().color();
+    const QVariant brush = grid.model()->data(grid.gridCell(row, column), Qt::BackgroundRole);
+    return brush.value<QBrush>().color();
   }
 
   QString shown(RawImageView &grid, int row, int column) {
@@ -75,7 +76,11 @@ TEST_F(RawImageViewTest, TypingStoresTheHexValueInTheImageOnlyAndMarksTheByte) {
       {3, 9, QString(), 0x028, 0x00},             // cleared
   };
   for (const ByteEdit &e : edits) {
-    SCOPED_TRACE(QStringLiteral("row %1 column %2 \"%3\"").arg(e.row).arg(e.column).arg(e.typed).toStdString());
+    SCOPED_TRACE(QStringLiteral("row %1 column %2 \"%3\"")
+                     .arg(e.row)
+                     .arg(e.column)
+                     .arg(e.typed)
+                     .toStdString());
     model.PanelImage.fill(0xAB);
     model.PanelBaseline.fill(0xAB);
     typeInto(view, e.row, e.column, e.typed);

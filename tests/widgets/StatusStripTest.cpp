@@ -77,7 +77,8 @@ TEST_F(StatusStripTest, ModuleStripShowsSignalTroublesAndSupplyOfEachReport) {
   } cases[] = {
       {"signal-3", 0x0B, 184, "", "Poziom sygnału: 3   ", " Zasilanie: 13.5V  "},
       {"no-sim", 0x81, 0, "Awaria GSM: \r - Brak karty SIM", "", " Zasilanie: 0.0V  "},
-      {"no-gprs", 0xC3, 170, "Awaria GSM: \r - Problem z łącznością GPRS", "", " Zasilanie: 12.5V  "},
+      {"no-gprs", 0xC3, 170, "Awaria GSM: \r - Problem z łącznością GPRS", "",
+       " Zasilanie: 12.5V  "},
       {"gprs-with-signal", 0x44, 170, "Awaria GSM: \r - Problem z łącznością GPRS",
        "Poziom sygnału: 1   ", " Zasilanie: 12.5V  "},
       {"bare-trouble", 0x80, 136, "Awaria GSM: ", "", " Zasilanie: 10.0V  "},

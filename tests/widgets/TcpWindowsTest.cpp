@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,7 +70,8 @@ TEST_F(TcpServerWindowTest, LeavingThePortFieldKeepsItWithinTheTcpPorts) {
   const struct {
     const char *typed;
     int kept;
-  } cases[] = {{"70000", 65535}, {"0", 1}, {"99999", 65535}, {"65535", 65535}, {"1", 1}, {"63000", 63000}};
+  } cases[] = {{"70000", 65535}, {"0", 1},         {"99999", 65535},
+               {"65535", 65535}, {"1", 1}, {"63000", 63000}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.typed);
     typePort(QLatin1String(c.typed));
@@ -90,10 +90,7 @@ TEST_F(TcpServerWindowTest, APortTypedPast65535IsNeverStoredCutToItsLowBits) {
 }
 
 TEST_F(TcpServerWindowTest, StartNamesThePortAndStopUndoesIt) {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const int port = probe.serverPort();
-  probe.close();
+  const int port = test::FreeLocalPort();
   show();
   typePort(QString::number(port));
 
@@ -130,10 +127,7 @@ TEST_F(TcpServerWindowTest, ThePositionIsRestoredAtCreationAndKeptUnderThePlainC
 
 TEST(TcpServerWindowTransportTest, ThePortToggleShowsTheWindowAndRs232HidesIt) {
   DeviceModel model;
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const int port = probe.serverPort();
-  probe.close();
+  const int port = test::FreeLocalPort();
   StoreServerPort(model.PanelImage, port);
   test::RecordingReceiver rx;
   SystemClock clock;
@@ -159,11 +153,7 @@ TEST(TcpClientWindowTest, StaysHiddenAndRelaysOnlyWhenCom6IsChecked) {
   test::PtyPair pty;
   ASSERT_TRUE(pty.ok());
   DeviceModel model;
-  // Somewhere nothing listens (never the default port in a test).
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const int port = probe.serverPort();
-  probe.close();
+  const int port = test::FreeLocalPort();
   StoreServerPort(model.PanelImage, port);
   ClientBridge bridge(model.PanelImage);
   bridge.Comm641.DeviceName = pty.slavePath();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QTcpServer>
 #include <QWidget>
 
 namespace vr8::test {
@@ -46,6 +47,13 @@ struct SequencerRig {
   LinkSequencer seq{model, prompts, clock};
   CapturingPort port;
 };
+
+// A local TCP port nothing listens on just now (never the default port in a test).
+inline int FreeLocalPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
 
 // Saves what the widget shows to <bin>/widget-shots/<name>.png, to be looked at.
 inline void SaveShot(QWidget &widget, const QString &name) {
