@@ -58,6 +58,9 @@ public:
   int Write(const char *buffer, int count);
   // Bytes read (at most count), or -1 on a closed port.
   int Read(char *buffer, int count);
+  // Bytes received and not read yet. OnRxCharSignal announces only bytes that
+  // newly arrived, so a handler that reads part of them looks here for the rest.
+  int BytesWaiting() const { return IsOpen() ? int(port_.bytesAvailable()) : 0; }
 
   // The operating system's device behind the name, as Open() uses it.
   QString devicePath() const;

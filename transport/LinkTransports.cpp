@@ -44,12 +44,15 @@ void LinkTransports::logPortState() {
 }
 
 void LinkTransports::Comm1RxCharSignal(int Count) {
-  if (Count <= 0) return;
-  QByteArray bytes(qMin(Count, RxBuffer::kCapacity), Qt::Uninitialized);
-  const int read = Comm1.Read(bytes.data(), int(bytes.size()));
-  if (read <= 0) return;
-  bytes.truncate(read);
-  receiver_.serialBytesReceived(bytes);
+  // A batch larger than a receive buffer goes to the link in buffer-sized
+  // pieces; the port would not announce the rest again.
+  for (int waiting = Count; waiting > 0; waiting = Comm1.BytesWaiting()) {
+    QByteArray bytes(qMin(waiting, RxBuffer::kCapacity), Qt::Uninitialized);
+    const int read = Comm1.Read(bytes.data(), int(bytes.size()));
+    if (read <= 0) return;
+    bytes.truncate(read);
+    receiver_.serialBytesReceived(bytes);
+  }
 }
 
 void LinkTransports::RS2321Click() {
