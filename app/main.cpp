@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -36,7 +37,29 @@ struct Program {
   std::unique_ptr<MainWindow> mainWindow;
 };
 
-void createWindows(Program &program, SplashWindow &splash, bool serviceMode, bool demo) {
+// Logs (category vr8q2.startup) when the main window is first on screen.
+class FirstExposure : public QObject {
+public:
+  FirstExposure(const QElapsedTimer &sinceStart, const QElapsedTimer &sinceCreation)
+      : sinceStart_(sinceStart), sinceCreation_(sinceCreation) {}
+  bool eventFilter(QObject *window, QEvent *event) override {
+    if (event->type() == QEvent::Expose) {
+      window->removeEventFilter(this);
+      qCDebug(lcStartup) << "main window on screen" << sinceCreation_.elapsed()
+                         << "ms after its creation began," << sinceStart_.elapsed()
+                         << "ms after start with the splash's" << kSplashMs << "ms";
+      deleteLater();
+    }
+    return false;
+  }
+
+private:
+  const QElapsedTimer &sinceStart_;
+  const QElapsedTimer sinceCreation_;
+};
+
+void createWindows(Program &program, SplashWindow &splash, bool serviceMode, bool demo,
+                   const QElapsedTimer &sinceStart) {
   QElapsedTimer clock;
   clock.start();
   RegisterShellPages(program.pages);
@@ -57,7 +80,8 @@ void createWindows(Program &program, SplashWindow &splash, bool serviceMode, boo
   QObject::connect(&main, &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   splash.hide();
   main.show();
-  qCDebug(lcStartup) << "main window shown after" << clock.elapsed() << "ms";
+  if (lcStartup().isDebugEnabled() && main.windowHandle())
+    main.windowHandle()->installEventFilter(new FirstExposure(sinceStart, clock));
   if (demo) (new DemoMode(*program.link, &main))->start();
 }
 
@@ -65,6 +89,8 @@ void createWindows(Program &program, SplashWindow &splash, bool serviceMode, boo
 }  // namespace vr8
 
 int main(int argc, char **argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the program ends with its main window
   app.setWindowIcon(vr8::LoadProgramIcon());
@@ -78,6 +104,6 @@ int main(int argc, char **argv) {
 
   vr8::Program program;
   QTimer::singleShot(vr8::kSplashMs, &app,
-                     [&] { vr8::createWindows(program, splash, serviceMode, demo); });
+                     [&] { vr8::createWindows(program, splash, serviceMode, demo, sinceStart); });
   return app.exec();
 }
