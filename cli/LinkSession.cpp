@@ -218,6 +218,8 @@ bool LinkSession::openLink() {
 }
 
 LinkSession::Outcome LinkSession::awaitPeer() {
+  // Opening the link stops whatever ran before; that stop is not news.
+  stopped_ = false;
   if (options_.tcp()) {
     // The sequencer identifies a module as soon as it connects.
     return waitUntil([this] { return peer_ == Peer::Module; }, deadline_);
@@ -227,7 +229,6 @@ LinkSession::Outcome LinkSession::awaitPeer() {
                                   std::min(deadline_, nowMs() + kPanelSilenceMs));
   if (heard == Outcome::Done || heard == Outcome::Refused) return heard;
   if (nowMs() >= deadline_) return Outcome::TimedOut;
-  stopped_ = false;
   return transfer(
       [this] {
         sequencer_.PendingOperation = kPollModule;

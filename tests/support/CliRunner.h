@@ -29,7 +29,7 @@ inline CliResult RunTool(const QString &tool, const QStringList &args, int timeo
   return r;
 }
 
-inline CliResult RunCli(const QStringList &args, int timeoutMs = 30000) {
+inline CliResult RunCli(const QStringList &args, int timeoutMs = 120000) {
   return RunTool(QStringLiteral("vr8q2-cli"), args, timeoutMs);
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+#include "images/ConfigFile.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace vr8::test {
+
+// A device memory of arbitrary bytes, image and baseline alike. The module
+// has no identifier yet (eight zero bytes, as from the factory), so it
+// answers whoever calls.
+inline DeviceModel RandomMemory(unsigned seed) {
+  std::mt19937 rng(seed);
+  DeviceModel m;
+  for (int i = 0; i < kImageSize; ++i) {
+    m.PanelImage[i] = m.PanelBaseline[i] = quint8(rng());
+    m.ModuleImage[i] = m.ModuleBaseline[i] = i < 8 ? 0 : quint8(rng());
+  }
+  return m;
+}
+
+inline DeviceModel LoadOrFail(const QString &path) {
+  DeviceModel m;
+  EXPECT_TRUE(LoadImages(m, path)) << path.toStdString();
+  return m;
+}
+
+inline QString SaveOrFail(const DeviceModel &m, const QString &path) {
+  EXPECT_TRUE(SaveImages(m, path)) << path.toStdString();
+  return path;
+}
+
+// Bytes [from, to) of two images are the same.
+inline ::testing::AssertionResult SameRange(const Image &a, const Image &b, int from, int to) {
+  auto mismatch = std::mismatch(a.begin() + from, a.begin() + to, b.begin() + from);
+  if (mismatch.first == a.begin() + to) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "first difference at 0x" << std::hex << (mismatch.first - a.begin());
+}
+
+// The panel's configuration blocks 0-2.
+constexpr int kPanelConfigSize = 0x300;
+// The last byte ever written to the module, plus one (block 96).
+constexpr int kModuleWrittenSize = 1552;
+
+}  // namespace vr8::test
