@@ -157,7 +157,6 @@ private:
   void runDirectStep() { Timer1Timer(StepSource::Direct); }
   void schedule(Scheduled what, int delayMs);
   void enableTimer1();
-  void restartTimer1(int serialMs, int tcpMs);
   bool serialStepMayRun(StepSource source);
   void runOperation();
   void runReadModule();

@@ -26,6 +26,8 @@ constexpr Interval kModuleBlockInterval{2000, 15000};
 constexpr Interval kFactoryResetInterval{5000, 15000};
 constexpr Interval kReleaseInterval{15000, 15000};
 
+int IntervalFor(Interval interval, bool tcp) { return tcp ? interval.tcpMs : interval.serialMs; }
+
 // A module request for one block: the code and the block number.
 QByteArray BlockRequest(quint8 code, quint8 block) {
   QByteArray payload(1, char(code));
@@ -117,19 +119,16 @@ void LinkSequencer::runOperation() {
     CurrentOperation = PendingOperation;
     PendingOperation = kIdle;
   }
-  const auto setInterval = [this](Interval interval) {
-    Timer1.setInterval(IsTcpLink() ? interval.tcpMs : interval.serialMs);
-  };
   switch (CurrentOperation) {
     case kFactoryReset:
       if (!IsModuleLink()) return;
-      setInterval(kFactoryResetInterval);
+      Timer1.setInterval(IntervalFor(kFactoryResetInterval, IsTcpLink()));
       SendModuleFrame(
           QByteArrayView(kModuleFactoryResetRequest, sizeof kModuleFactoryResetRequest));
       return;
     case kReleaseModule:
       if (!IsTcpLink()) return;
-      setInterval(kReleaseInterval);
+      Timer1.setInterval(IntervalFor(kReleaseInterval, IsTcpLink()));
       SendModuleFrame(QByteArray(1, char(kModuleRelease)));
       return;
     case kPollModule: {
@@ -137,7 +136,7 @@ void LinkSequencer::runOperation() {
       if (!IsModuleLink()) return;
       if (model_.moduleIdentifier.size() != kModuleIdWidth)
         model_.moduleIdentifier = QByteArray(kModuleIdWidth, '\0');
-      setInterval(kModulePollInterval);
+      Timer1.setInterval(IntervalFor(kModulePollInterval, IsTcpLink()));
       SendModuleFrame(char(kModuleIdentify) + model_.moduleIdentifier);
       return;
     }
@@ -149,7 +148,7 @@ void LinkSequencer::runOperation() {
         return;
       }
       setProgressRange(0, kModuleReadBlocks);
-      setInterval(kModuleBlockInterval);
+      Timer1.setInterval(IntervalFor(kModuleBlockInterval, IsTcpLink()));
       SendModuleFrame(BlockRequest(kModuleReadBlock, BlockCounter));
       return;
     case kWriteModule:
@@ -166,13 +165,13 @@ void LinkSequencer::runOperation() {
         finishPanelTransfer(0);
         return;
       }
-      setInterval(kPanelWriteInterval);
+      Timer1.setInterval(IntervalFor(kPanelWriteInterval, IsTcpLink()));
       SendPanelFrame(kPanelWriteBlock + BlockCounter,
                      QByteArrayView(model_.PanelImage.data() + BlockCounter * kPanelBlockSize,
                                     kPanelBlockSize));
       return;
     case kSetClock:
-      setInterval(kClockInterval);
+      Timer1.setInterval(IntervalFor(kClockInterval, IsTcpLink()));
       SendPanelFrame(kPanelCommand, PanelClockCommand(clock_.now()));
       return;
   }
@@ -187,7 +186,7 @@ void LinkSequencer::sendPanelBlockRequest() {
   }
   setProgressRange(events ? kPanelFirstEventBlock : 0, last + 1);
   setProgress(BlockCounter);
-  Timer1.setInterval(IsTcpLink() ? kPanelReadInterval.tcpMs : kPanelReadInterval.serialMs);
+  Timer1.setInterval(IntervalFor(kPanelReadInterval, IsTcpLink()));
   SendPanelFrame(kPanelCommand, PanelReadCommand(BlockCounter));
 }
 
@@ -204,7 +203,7 @@ void LinkSequencer::runWriteModule() {
   }
   setProgress(BlockCounter);
   setProgressRange(0, kModuleLastWrittenBlock + 1);
-  Timer1.setInterval(IsTcpLink() ? kModuleBlockInterval.tcpMs : kModuleBlockInterval.serialMs);
+  Timer1.setInterval(IntervalFor(kModuleBlockInterval, IsTcpLink()));
   QByteArray payload = BlockRequest(kModuleWriteBlock, BlockCounter);
   payload.append(reinterpret_cast<const char *>(model_.ModuleImage.data()) +
                      BlockCounter * kModuleWriteBlockSize,

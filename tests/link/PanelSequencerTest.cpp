@@ -177,3 +177,35 @@ TEST_F(PanelLink, GarbageFromTheLineNeverCompletesARead) {
 
 }  // namespace
 }  // namespace vr8
+
+namespace vr8 {
+namespace {
+
+// How long each request waits for its answer before it is sent again.
+TEST(SerialLinkIntervals, EachRequestWaitsItsOwnTime) {
+  struct Case {
+    quint8 operation;
+    bool panelOnLine;
+    int intervalMs;
+  };
+  const Case cases[] = {
+      {kReadPanel, true, 1000},    {kReadEvents, true, 1000},    {kWritePanel, true, 5000},
+      {kSetClock, true, 2000},     {kPollModule, false, 1000},   {kReadModule, false, 2000},
+      {kFactoryReset, false, 5000},
+  };
+  for (const Case &c : cases) {
+    test::LinkRig rig;
+    if (c.panelOnLine) rig.seq.serialBytesReceived(test::PanelStatusFrame());
+    rig.seq.LinkIdentity = QStringLiteral("identified");
+    rig.seq.PendingOperation = c.operation;
+    rig.seq.BlockCounter = c.operation == kReadEvents ? 4 : 0;
+    const int sent = rig.port.written.size();
+    rig.seq.Timer1Timer(StepSource::Direct);
+    EXPECT_EQ(rig.port.written.size(), sent + 1) << int(c.operation);
+    EXPECT_EQ(rig.seq.Timer1.interval(), c.intervalMs) << int(c.operation);
+    EXPECT_TRUE(rig.seq.Timer1.isActive()) << int(c.operation);
+  }
+}
+
+}  // namespace
+}  // namespace vr8
