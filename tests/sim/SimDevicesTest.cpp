@@ -20,7 +20,7 @@ QByteArray Bytes(const Image &image, int offset, int count) {
 }
 
 // A panel whose replies the test reads as the PC would.
-class PanelSimTest : public ::testing::Test {
+class SimPanelTest : public ::testing::Test {
 protected:
   std::optional<test::PanelReplyFound> ask(quint8 code, const QByteArray &data) {
     panel.receive(test::PanelRequest(code, data));
@@ -34,7 +34,7 @@ protected:
                  [this](const QString &l) { log << l; }};
 };
 
-TEST_F(PanelSimTest, AnswersEveryBlockRead) {
+TEST_F(SimPanelTest, AnswersEveryBlockRead) {
   for (int block = 0; block < 8; ++block) {
     const auto reply = ask(0x43, "R" + QByteArray::number(block));
     ASSERT_TRUE(reply) << block;
@@ -46,7 +46,7 @@ TEST_F(PanelSimTest, AnswersEveryBlockRead) {
   EXPECT_TRUE(log.contains("read block 7"));
 }
 
-TEST_F(PanelSimTest, TakesConfigurationWritesOnly) {
+TEST_F(SimPanelTest, TakesConfigurationWritesOnly) {
   const QByteArray block(256, '\x5A');
   const auto reply = ask(0x82, block);
   ASSERT_TRUE(reply);
@@ -60,7 +60,7 @@ TEST_F(PanelSimTest, TakesConfigurationWritesOnly) {
   EXPECT_EQ(memory, before);
 }
 
-TEST_F(PanelSimTest, SetsItsClockFromTwelveDigits) {
+TEST_F(SimPanelTest, SetsItsClockFromTwelveDigits) {
   const auto reply = ask(0x43, "T6=201503141592");
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->code(), 0x43);
@@ -71,7 +71,7 @@ TEST_F(PanelSimTest, SetsItsClockFromTwelveDigits) {
   EXPECT_FALSE(ask(0x23, "OK"));  // the answer to a status frame needs no reply
 }
 
-TEST_F(PanelSimTest, StatusFrameIsWhatThePcExpects) {
+TEST_F(SimPanelTest, StatusFrameIsWhatThePcExpects) {
   panel.state = 0x08;
   panel.troubles1 = 0x01;
   panel.sendStatus();
@@ -85,7 +85,7 @@ TEST_F(PanelSimTest, StatusFrameIsWhatThePcExpects) {
 }
 
 // A module (with or without a panel behind it) whose frames the test reads as the PC would.
-class ModuleSimTest : public ::testing::Test {
+class SimModuleTest : public ::testing::Test {
 protected:
   std::optional<ModuleRxResult> ask(const QByteArray &payload) {
     module.receive(test::ModuleRequest(payload, quint8(++key)));
@@ -105,7 +105,7 @@ protected:
                  [this](const QString &l) { log << l; }};
 };
 
-TEST_F(ModuleSimTest, IdentifiesItselfToTheRightIdentifierOnly) {
+TEST_F(SimModuleTest, IdentifiesItselfToTheRightIdentifierOnly) {
   const QByteArray id("ALFA    ");
   std::copy(id.begin(), id.end(), memory.begin());
   const auto rejected = ask("\x02" + QByteArray(8, '\0'));
@@ -122,14 +122,14 @@ TEST_F(ModuleSimTest, IdentifiesItselfToTheRightIdentifierOnly) {
   EXPECT_EQ(ModuleIdentityText(status), "Q2+ wersja: 2.01  2015-05-07");
 }
 
-TEST_F(ModuleSimTest, WithoutAnIdentifierItAnswersAnyone) {
+TEST_F(SimModuleTest, WithoutAnIdentifierItAnswersAnyone) {
   std::fill(memory.begin(), memory.begin() + 8, 0);
   const auto reply = ask("\x02" + QByteArray("whoever!"));
   ASSERT_TRUE(reply);
   EXPECT_EQ(quint8(reply->frame[4]), kModuleIdentify);
 }
 
-TEST_F(ModuleSimTest, WithAPanelItsStatusCarriesThePanelsRecord) {
+TEST_F(SimModuleTest, WithAPanelItsStatusCarriesThePanelsRecord) {
   std::fill(memory.begin(), memory.begin() + 8, 0);
   withPanel();
   panel.state = 0x40;
@@ -148,7 +148,7 @@ TEST_F(ModuleSimTest, WithAPanelItsStatusCarriesThePanelsRecord) {
   EXPECT_EQ(record.mid(33, 3), QByteArray("\x40\x00\x02", 3));
 }
 
-TEST_F(ModuleSimTest, ReadsAndWritesItsMemory) {
+TEST_F(SimModuleTest, ReadsAndWritesItsMemory) {
   const auto block = ask(QByteArray("\x06\x03", 2));
   ASSERT_TRUE(block);
   EXPECT_EQ(block->frame.size(), kModuleBlockReplyLength);
@@ -165,7 +165,7 @@ TEST_F(ModuleSimTest, ReadsAndWritesItsMemory) {
   EXPECT_EQ(memory, before);
 }
 
-TEST_F(ModuleSimTest, FactoryResetReleaseAndUnknownRequests) {
+TEST_F(SimModuleTest, FactoryResetReleaseAndUnknownRequests) {
   for (const QByteArray &reset : {QByteArray("\x59\x90\x20", 3), QByteArray("\x25\x79\x98", 3)}) {
     memory = Pattern(9);
     const auto done = ask(reset);
@@ -180,7 +180,7 @@ TEST_F(ModuleSimTest, FactoryResetReleaseAndUnknownRequests) {
   EXPECT_FALSE(ask(QByteArray("\x77\x01", 2)));
 }
 
-TEST_F(ModuleSimTest, PassesPanelFramesThroughTheTunnel) {
+TEST_F(SimModuleTest, PassesPanelFramesThroughTheTunnel) {
   const QByteArray request = test::PanelRequest(0x43, "R1");
   const QByteArray tunnel = test::TunnelPayload(request);
   EXPECT_FALSE(ask(tunnel));  // no panel behind it yet

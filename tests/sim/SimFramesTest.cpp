@@ -24,7 +24,7 @@ std::vector<PanelRequest> ReadCutAt(const QByteArray &bytes, int cut) {
   return requests;
 }
 
-TEST(PanelRequestReaderTest, FindsARequestCutAnywhereAfterNoise) {
+TEST(SimPanelRequestReaderTest, FindsARequestCutAnywhereAfterNoise) {
   // Noise that looks like the start of a frame, then a read and a 256-byte write.
   const QByteArray noise("\x01\xFF\x01\x01\x05", 5);
   const QByteArray read = test::PanelRequest(0x43, "R0");
@@ -42,7 +42,7 @@ TEST(PanelRequestReaderTest, FindsARequestCutAnywhereAfterNoise) {
   }
 }
 
-TEST(PanelRequestReaderTest, ARequestWithABadChecksumIsSkipped) {
+TEST(SimPanelRequestReaderTest, ARequestWithABadChecksumIsSkipped) {
   QByteArray bad = test::PanelRequest(0x43, "R1");
   bad[bad.size() - 2] = bad[bad.size() - 2] == '0' ? '1' : '0';
   PanelRequestReader reader;
@@ -55,7 +55,7 @@ TEST(PanelRequestReaderTest, ARequestWithABadChecksumIsSkipped) {
   EXPECT_FALSE(reader.next());
 }
 
-TEST(PanelReplyTest, RepliesPassThePcsChecks) {
+TEST(SimPanelReplyTest, RepliesPassThePcsChecks) {
   const QByteArray serial("\x00\x01\x02\x03\x04\x05\x06\x07", 8);
   const struct {
     quint8 code;
@@ -76,7 +76,7 @@ TEST(PanelReplyTest, RepliesPassThePcsChecks) {
   }
 }
 
-TEST(ModuleFrameTest, KnownFramesOnTheWire) {
+TEST(SimModuleFrameTest, KnownFramesOnTheWire) {
   // One payload byte: six bytes, marker, length and key in clear.
   EXPECT_EQ(ModuleFrame(QByteArray("\x0E", 1), 0x00), QByteArray("\xFF\xFF\x03\x00\xE3\xE4", 6));
   // With key 0, 0x2B travels as 0x00.
@@ -87,7 +87,7 @@ TEST(ModuleFrameTest, KnownFramesOnTheWire) {
   EXPECT_EQ(quint8(tunnel[2]), 1);
 }
 
-TEST(ModuleFrameTest, EveryKeyAndSizeIsReadByThePc) {
+TEST(SimModuleFrameTest, EveryKeyAndSizeIsReadByThePc) {
   const QByteArray block = Block(3) + Block(4);
   const QByteArray payloads[] = {QByteArray("\x0E", 1), QByteArray("\x01\x05", 2),
                                  QByteArray("\x06\x02", 2) + block,
@@ -110,7 +110,7 @@ TEST(ModuleFrameTest, EveryKeyAndSizeIsReadByThePc) {
   EXPECT_EQ(test::TakeModuleFrame(buffer)->status, ModuleRxStatus::Tunnel);
 }
 
-TEST(ModuleRequestReaderTest, FindsTheModulesRequestsCutAnywhere) {
+TEST(SimModuleRequestReaderTest, FindsTheModulesRequestsCutAnywhere) {
   const QByteArray write = QByteArray("\x01\x60", 2) + QByteArray(16, '\x7F');
   const QByteArray tunnel = test::TunnelPayload(test::PanelRequest(0x43, "R0"));
   // Noise, a lone FF and a triple FF before the frames.
@@ -131,7 +131,7 @@ TEST(ModuleRequestReaderTest, FindsTheModulesRequestsCutAnywhere) {
   }
 }
 
-TEST(ModuleRequestReaderTest, AFrameWithABadSumIsSkipped) {
+TEST(SimModuleRequestReaderTest, AFrameWithABadSumIsSkipped) {
   QByteArray bad = test::ModuleRequest(QByteArray("\x06\x01", 2), 0x44);
   bad[bad.size() - 1] = char(bad[bad.size() - 1] ^ 0x10);
   ModuleRequestReader reader;

@@ -13,7 +13,7 @@
 namespace vr8::sim {
 namespace {
 
-TEST(DefaultMemoryTest, EverySettingIsOneThePagesAccept) {
+TEST(SimDefaultMemoryTest, EverySettingIsOneThePagesAccept) {
   QStringList problems;
   const SimMemory memory = DefaultMemory(&problems);
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
@@ -23,7 +23,7 @@ TEST(DefaultMemoryTest, EverySettingIsOneThePagesAccept) {
   for (int i = 0; i < kModuleIdWidth; ++i) EXPECT_EQ(memory.module[size_t(kModuleId + i)], 0);
 }
 
-TEST(DefaultMemoryTest, TheEventLogIsFullAndHasWrapped) {
+TEST(SimDefaultMemoryTest, TheEventLogIsFullAndHasWrapped) {
   const Image panel = DefaultMemory().panel;
   int empty = 0;
   for (int slot = 0; slot < kEventSlotCount; ++slot) empty += EventRecordAt(panel, slot).isEmpty();
@@ -46,7 +46,7 @@ TEST(DefaultMemoryTest, TheEventLogIsFullAndHasWrapped) {
   }
 }
 
-TEST(ModuleIdentifierTest, PaddedWithBlanksOrAllZero) {
+TEST(SimModuleIdentifierTest, PaddedWithBlanksOrAllZero) {
   Image module{};
   SetModuleIdentifier(module, " AB ");
   EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(module.data()), 8), "AB      ");

@@ -28,11 +28,11 @@ int GoodReplies(const QByteArray &line) {
   return good;
 }
 
-TEST(TransmitterTest, WithoutFaultsEveryFrameGoesOutAsItIs) {
+TEST(SimTransmitterTest, WithoutFaultsEveryFrameGoesOutAsItIs) {
   EXPECT_EQ(SendMany({}, 1, 3), Reply() + Reply() + Reply());
 }
 
-TEST(TransmitterTest, CertainFaultsAlwaysHappen) {
+TEST(SimTransmitterTest, CertainFaultsAlwaysHappen) {
   EXPECT_TRUE(SendMany({0, 0, 1.0}, 1, 10).isEmpty());
   EXPECT_EQ(GoodReplies(SendMany({0, 1.0, 0}, 1, 10)), 0);
   const QByteArray noisy = SendMany({1.0, 0, 0}, 1, 10);
@@ -40,7 +40,7 @@ TEST(TransmitterTest, CertainFaultsAlwaysHappen) {
   EXPECT_TRUE(noisy.endsWith(Reply()));
 }
 
-TEST(TransmitterTest, TheSameSeedGivesTheSameFaults) {
+TEST(SimTransmitterTest, TheSameSeedGivesTheSameFaults) {
   const FaultRates some{0.3, 0.3, 0.3};
   QStringList log;
   const QByteArray first = SendMany(some, 42, 200, &log);
@@ -54,7 +54,7 @@ TEST(TransmitterTest, TheSameSeedGivesTheSameFaults) {
   EXPECT_LT(good, 200);
 }
 
-TEST(TransmitterTest, PacedBytesLeaveInOrderOverTime) {
+TEST(SimTransmitterTest, PacedBytesLeaveInOrderOverTime) {
   QByteArray line;
   Transmitter tx({}, 1, true, [&](const QByteArray &b) { line += b; }, [](const QString &) {});
   const QByteArray block = PanelReply(0, QByteArray(8, '\0'), QByteArray(256, 'b'));
