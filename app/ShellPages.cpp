@@ -82,27 +82,32 @@ PlaceholderPage::PlaceholderPage(const QString &title, const QString &contents, 
 
 void RegisterShellPages(PageRegistry &r) {
   r.add(pictureEntry(kNodePanel, Photo::Panel, QStringLiteral("Centrala alarmowa VR-8 P Vuda")));
-  r.add(placeholderEntry(kNodeOptions, QStringLiteral(
-      "Opcje klawiatury, dialera i serwisu, nazwy wejść i użytkowników, hasła.")));
-  r.add(placeholderEntry(kNodeInputs, QStringLiteral(
-      "Tabela pięciu wejść: typ linii, reakcja, czułość, opcje.")));
-  r.add(placeholderEntry(kNodeOutputs, QStringLiteral("Typy i czasy działania trzech wyjść.")));
-  r.add(placeholderEntry(kNodeMonitoring, QStringLiteral(
-      "Telefony stacji monitorującej, formaty transmisji, identyfikator, testy.")));
-  r.add(placeholderEntry(kNodeEvents, QStringLiteral("Rejestr zdarzeń centrali, od najnowszego.")));
   r.add(pictureEntry(kNodeModule, Photo::Module, QStringLiteral("Moduł GPRS REDE-Z2 Arev")));
-  r.add(placeholderEntry(kNodeTelephone, QStringLiteral(
-      "Telefony użytkowników, opcje GSM i SMS modułu.")));
-  r.add(placeholderEntry(kNodeStations, QStringLiteral(
-      "Stacje monitorujące GPRS: tryby, adresy, porty, klucze, identyfikatory.")));
-  r.add(placeholderEntry(kNodeSmsNotification, QStringLiteral(
-      "Powiadamianie SMS o zdarzeniach (kody Contact ID).")));
-  r.add(placeholderEntry(kNodeSmsControl, QStringLiteral("Polecenia sterowania SMS i format SMS.")));
-  r.add(placeholderEntry(kNodeRemoteUpdate, QStringLiteral(
-      "Ustawienia zdalnej aktualizacji oprogramowania modułu.")));
-  r.add(placeholderEntry(kNodePanelHex, QStringLiteral("Pamięć centrali szesnastkowo.")));
-  r.add(placeholderEntry(kNodeModuleHex, QStringLiteral("Pamięć modułu szesnastkowo.")));
-  r.add(placeholderEntry(kNodeLog, QStringLiteral("Dziennik komunikacji i przyciski testowe.")));
+
+  // Pages still to come, each with what it will hold.
+  static const struct {
+    NavNode node;
+    const char16_t *contents;
+  } kComing[] = {
+      {kNodeOptions, u"Opcje klawiatury, dialera i serwisu, nazwy wejść i użytkowników, hasła."},
+      {kNodeInputs, u"Tabela pięciu wejść: typ linii, reakcja, czułość, opcje."},
+      {kNodeOutputs, u"Typy i czasy działania trzech wyjść."},
+      {kNodeMonitoring, u"Telefony stacji monitorującej, formaty transmisji, identyfikator, testy."},
+      {kNodeEvents, u"Rejestr zdarzeń centrali, od najnowszego."},
+      {kNodeTelephone, u"Telefony użytkowników, opcje GSM i SMS modułu."},
+      {kNodeStations, u"Stacje monitorujące GPRS: tryby, adresy, porty, klucze, identyfikatory."},
+      {kNodeSmsNotification, u"Powiadamianie SMS o zdarzeniach (kody Contact ID)."},
+      {kNodeSmsControl, u"Polecenia sterowania SMS i format SMS."},
+      {kNodeRemoteUpdate, u"Ustawienia zdalnej aktualizacji oprogramowania modułu."},
+      {kNodePanelHex, u"Pamięć centrali szesnastkowo."},
+      {kNodeModuleHex, u"Pamięć modułu szesnastkowo."},
+      {kNodeLog, u"Dziennik komunikacji i przyciski testowe."},
+  };
+  for (const auto &page : kComing)
+    r.add(placeholderEntry(page.node, QString::fromUtf16(page.contents)));
+
+  // Finished pages replace their placeholders here, one line each:
+  //   r.add<SomePage>(kNodeSomething, OnSelect::Load);
 }
 
 }  // namespace vr8

@@ -35,16 +35,28 @@ struct Shots {
   }
 };
 
-void offline(Shots &shots, bool serviceMode) {
+// The program as it runs, on the real link.
+struct Program {
+  explicit Program(bool serviceMode) : window({model, link, file, dialogs, pages(), codes}, serviceMode) {
+    window.show();
+  }
+  const PageRegistry &pages() {
+    RegisterShellPages(registry);
+    return registry;
+  }
+
   DeviceModel model;
   ConfigFile file;
   QtFileDialogs dialogs;
-  PageRegistry pages;
-  RegisterShellPages(pages);
-  DeviceLink link(model);
+  PageRegistry registry;
+  DeviceLink link{model};
   CodeList codes;
-  MainWindow window({model, link, file, dialogs, pages, codes}, serviceMode);
-  window.show();
+  MainWindow window;
+};
+
+void offline(Shots &shots, bool serviceMode) {
+  Program program(serviceMode);
+  MainWindow &window = program.window;
   if (serviceMode) {
     window.tree()->selectNode(kNodeService);
     shots.take(window, "service-mode");
@@ -53,7 +65,7 @@ void offline(Shots &shots, bool serviceMode) {
   shots.take(window, "disconnected");
   window.tree()->selectNode(kNodePanel);
   shots.take(window, "panel-group");
-  model.ModuleImage[100] = 1;  // an edit the module has not seen yet
+  program.model.ModuleImage[100] = 1;  // an edit the module has not seen yet
   window.updateModifiedMarkers();
   window.tree()->selectNode(kNodeModule);
   shots.take(window, "module-group-modified");
@@ -64,15 +76,9 @@ void simulated(Shots &shots, bool tcp) {
     QSettings settings = OpenSettingsKey();
     settings.setValue(QStringLiteral("RS"), tcp ? QStringLiteral("0") : QStringLiteral("1"));
   }
-  DeviceModel model;
-  ConfigFile file;
-  QtFileDialogs dialogs;
-  PageRegistry pages;
-  RegisterShellPages(pages);
-  DeviceLink link(model);
-  CodeList codes;
-  MainWindow window({model, link, file, dialogs, pages, codes}, false);
-  window.show();
+  Program program(false);
+  MainWindow &window = program.window;
+  DeviceLink &link = program.link;
   auto *demo = new DemoMode(link, &window);
   demo->start();
   const char *device = tcp ? "module" : "panel";

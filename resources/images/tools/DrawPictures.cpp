@@ -21,23 +21,25 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-QImage panelPhoto() {
+// A device on the studio table, 560 by 420 pixels.
+QImage studioPhoto(void (*device)(QPainter &)) {
   QImage image = draw::canvas(560, 420, Qt::white);
   QPainter p(&image);
   draw::begin(p);
   draw::studioBackground(p, image.rect());
-  draw::drawPanelBoard(p, QRectF(26, 30, 330, 360));
-  draw::drawKeypad(p, QRectF(384, 92, 150, 240), false);
+  device(p);
   return image;
 }
 
+QImage panelPhoto() {
+  return studioPhoto([](QPainter &p) {
+    draw::drawPanelBoard(p, QRectF(26, 30, 330, 360));
+    draw::drawKeypad(p, QRectF(384, 92, 150, 240), false);
+  });
+}
+
 QImage modulePhoto() {
-  QImage image = draw::canvas(560, 420, Qt::white);
-  QPainter p(&image);
-  draw::begin(p);
-  draw::studioBackground(p, image.rect());
-  draw::drawModule(p, QRectF(90, 150, 340, 210));
-  return image;
+  return studioPhoto([](QPainter &p) { draw::drawModule(p, QRectF(90, 150, 340, 210)); });
 }
 
 QImage splashPhoto() {
