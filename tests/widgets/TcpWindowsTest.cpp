@@ -10,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -111,6 +113,23 @@ TEST_F(TcpServerWindowTest, StartNamesThePortAndStopUndoesIt) {
   EXPECT_TRUE(window->startButton()->isEnabled());
   EXPECT_TRUE(window->portField()->isEnabled());
   EXPECT_TRUE(window->memo()->toPlainText().endsWith(QStringLiteral(":  Server inactive")));
+}
+
+TEST_F(TcpServerWindowTest, APortInUseIsReportedAndStartStaysAvailable) {
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+  show();
+  typePort(QString::number(other.serverPort()));
+  QTest::mouseClick(window->startButton(), Qt::LeftButton);
+  EXPECT_FALSE(server.isListening());
+  EXPECT_TRUE(window->startButton()->isEnabled());
+  EXPECT_TRUE(window->portField()->isEnabled());
+  EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("TCP/IP Server inactive"));
+  QMessageBox *box = window->findChild<QMessageBox *>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->text().isEmpty());
+  test::SaveShot(*box, QStringLiteral("tcp-server-port-in-use"));
 }
 
 TEST_F(TcpServerWindowTest, ThePositionIsRestoredAtCreationAndKeptUnderThePlainCaption) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "link/LinkSequencer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QTcpServer>
@@ -57,6 +58,8 @@ inline int FreeLocalPort() {
 
 // Saves what the widget shows to <bin>/widget-shots/<name>.png, to be looked at.
 inline void SaveShot(QWidget &widget, const QString &name) {
+  // Layouts settle on a posted event; let them, so the picture is current.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QString folder = QStringLiteral(VR8Q2_BIN_DIR "/widget-shots");
   QDir().mkpath(folder);
   widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
