@@ -110,15 +110,15 @@ void LinkSequencer::startTransfer(quint8 moduleOperation, quint8 panelOperation)
   openLinkIfClosed();
   BlockCounter = 0;
   if (IsModuleLink()) {
-    // The module is identified anew before it is read or written.
+    // The module is identified anew before it is read or written; the first
+    // request goes out at the timer's next expiry.
     setLinkIdentity({});
     PendingOperation = moduleOperation;
+    enableTimer1();
   } else {
     PendingOperation = panelOperation;
+    runDirectStep();
   }
-  // The first request goes out now rather than at the next expiry of the
-  // timer, which may be a second or more away.
-  runDirectStep();
   idleUpdate();
 }
 

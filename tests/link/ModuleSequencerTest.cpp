@@ -34,6 +34,7 @@ protected:
 
 TEST_F(ModuleLink, ReadIdentifiesTheModuleThenTakesFourBlocks) {
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   EXPECT_EQ(module.codes(), (QList<quint8>{kIdentify, kRead, kRead, kRead, kRead}));
   EXPECT_EQ(module.payloads[0], QByteArray::fromHex("02") + QByteArray(8, '\0'));
@@ -47,12 +48,14 @@ TEST_F(ModuleLink, ReadIdentifiesTheModuleThenTakesFourBlocks) {
 
 TEST_F(ModuleLink, ReadSurvivesRepliesCutIntoSmallPieces) {
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle(5);
   EXPECT_EQ(rig.model.ModuleImage, module.memory);
 }
 
 TEST_F(ModuleLink, ReadEndsAfterAScheduledPauseNotAtOnce) {
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.port.deliver();
   EXPECT_EQ(rig.seq.CurrentOperation, kReadModule);
   ASSERT_TRUE(rig.seq.stepScheduled());
@@ -78,6 +81,7 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
     rig.port.device = [&](const QByteArray &bytes) { return module.answer(bytes); };
     for (int offset : c.changed) rig.model.ModuleImage[offset] = 0x77;
     rig.seq.TB_WRClick();
+    rig.expire();  // on the module's link the timer sends the first request
     rig.settle();
     EXPECT_EQ(module.blocksWritten(), c.written) << c.changed.first();
     EXPECT_TRUE(rig.prompts.questions.isEmpty());
@@ -91,6 +95,7 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
 TEST_F(ModuleLink, WriteWithoutChangesAsksToWriteEverythingNoByDefault) {
   alreadyRead();
   rig.seq.TB_WRClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(rig.prompts.questions.size(), 1);
   EXPECT_EQ(rig.prompts.questions[0].text, QStringLiteral("Q2+ Zapisać wszystko?"));
@@ -103,6 +108,7 @@ TEST_F(ModuleLink, WriteEverythingSendsBlocks0To96InOrder) {
   alreadyRead();
   rig.prompts.answers = {true};
   rig.seq.TB_WRClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   QList<int> all;
   for (int block = 0; block <= 96; ++block) all << block;
@@ -113,6 +119,7 @@ TEST_F(ModuleLink, WriteEverythingSendsBlocks0To96InOrder) {
 TEST_F(ModuleLink, NewerFirmwareIsRefusedAndTheLinkClosed) {
   module.status = test::ModuleStatus(0xCB, 2, 0, 2);
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   const QString message = QStringLiteral(
       "Połaczenie z : Q2+ wersja: 2.02  2015-05-07 SN:SN123456\r\r"
@@ -129,6 +136,7 @@ TEST_F(ModuleLink, NewerFirmwareIsRefusedAndTheLinkClosed) {
 TEST_F(ModuleLink, ForeignDeviceIsRefused) {
   module.status = test::ModuleStatus(0x42);
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
   EXPECT_TRUE(
@@ -139,6 +147,7 @@ TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
   module.identifier = "KAVLO-01";
   std::copy_n("KAVLO-01", 8, rig.model.ModuleImage.begin());
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   EXPECT_EQ(module.codes(), (QList<quint8>{kIdentify, kIdentify, kRead, kRead, kRead, kRead}));
   EXPECT_EQ(module.payloads[1].mid(1), QByteArray("KAVLO-01"));
@@ -149,6 +158,7 @@ TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
 TEST_F(ModuleLink, RejectedIdentifierTheImageCannotMendStopsWithAWarning) {
   module.identifier = "KAVLO-01";
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
   EXPECT_EQ(
@@ -199,9 +209,10 @@ TEST_F(ModuleLink, SilentModuleIsPolledAgainAndShownGoneAfterFiveExpiries) {
                    [&](const QByteArray &status) { shown << status; });
   rig.seq.ShowModuleStatus(test::ModuleStatus());  // it reported once
   rig.seq.TB_RDClick();
+  rig.expire();  // the first expiry sends the identification
   shown.clear();
-  for (int expiry = 1; expiry <= 5; ++expiry) rig.expire();
-  EXPECT_EQ(module.codes(), QList<quint8>(6, kIdentify));  // the identification, repeated
+  for (int expiry = 2; expiry <= 5; ++expiry) rig.expire();
+  EXPECT_EQ(module.codes(), QList<quint8>(5, kIdentify));  // the identification, repeated
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(rig.seq.statusPolling());
   rig.expire();

@@ -135,6 +135,7 @@ TEST_F(PanelLink, ReadAfterThePanelFellSilentIdentifiesAModuleFirst) {
   rig.clock.advance(6000);
   rig.port.device = nullptr;
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   EXPECT_EQ(rig.seq.DeferredOperation, kReadModule);
   EXPECT_EQ(rig.seq.CurrentOperation, kPollModule);
   const QByteArray sent = rig.port.written.last();

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(TcpLink, ReadTakesTheModuleThenThePanelThroughIt) {
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle(1 << 20, [this] { return finished.contains(kReadPanel); });
   EXPECT_EQ(module.codes(),
             (QList<quint8>{kRead, kRead, kRead, kRead, kTunnel, kTunnel, kTunnel}));
@@ -49,6 +50,7 @@ TEST_F(TcpLink, WriteTakesTheModuleThenThePanel) {
   rig.model.ModuleImage[100] = 0x42;
   rig.model.PanelImage.fill(0x11);
   rig.seq.TB_WRClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.settle(1 << 20, [this] { return finished.contains(kWritePanel); });
   EXPECT_EQ(module.blocksWritten(), QList<int>{6});
   EXPECT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
@@ -125,6 +127,7 @@ TEST_F(TcpLink, LinkDownStopsTheOperation) {
   QObject::connect(&rig.seq, &LinkSequencer::moduleStatusChanged,
                    [&](const QByteArray &s) { moduleShown << s; });
   rig.seq.TB_RDClick();
+  rig.expire();  // on the module's link the timer sends the first request
   rig.port.opened = false;
   rig.seq.tcpLinkDown();
   EXPECT_EQ(rig.seq.PendingOperation, kIdle);
