@@ -1,10 +1,9 @@
 #include "app/DeviceLink.h"
 
 #include "app/SettingsStore.h"
-#include "link/ModuleIdentity.h"
 #include "transport/PortSettings.h"
 
-#include <QMessageBox>
+#include "transport/PortSettingsDialog.h"
 
 namespace vr8 {
 DeviceLink::DeviceLink(DeviceModel &model, QObject *parent)
@@ -21,9 +20,7 @@ DeviceLink::DeviceLink(DeviceModel &model, QObject *parent)
     connect(&sequencer_, changed, this, &ShellLink::imagesChanged);
   connect(&sequencer_, &LinkSequencer::eventListRebuilt, this, &ShellLink::imagesChanged);
   connect(&sequencer_, &LinkSequencer::panelStatusChanged, this, &ShellLink::panelStatusChanged);
-  connect(&sequencer_, &LinkSequencer::moduleStatusChanged, this, [this](const QByteArray &status) {
-    Q_EMIT moduleStatusChanged(status, ModuleIdentityText(status));
-  });
+  connect(&sequencer_, &LinkSequencer::moduleStatusChanged, this, &ShellLink::moduleStatusChanged);
 }
 
 LinkSnapshot DeviceLink::snapshot() const {
@@ -41,15 +38,10 @@ LinkSnapshot DeviceLink::snapshot() const {
   return s;
 }
 
-void DeviceLink::portSettings(QWidget *owner) {
-  const bool wasOpen = transports_.Comm1.IsOpen();
-  if (wasOpen) transports_.TB_comClick();  // closes it, and shows the closed picture
-  if (portDialog_)
-    portDialog_(owner);
-  else
-    QMessageBox::information(owner, QStringLiteral("Ustawienia portów"),
-                             QStringLiteral("Okno ustawień portów jest w przygotowaniu."));
-  if (wasOpen) transports_.TB_comClick();  // opens again, perhaps on another port
+void DeviceLink::setPortDialog(PortSettingsDialog *dialog) { portDialog_ = dialog; }
+
+void DeviceLink::portSettings(QWidget *) {
+  if (portDialog_) portDialog_->TB_konfClick();
 }
 
 void DeviceLink::configurationLoaded() {

@@ -5,9 +5,11 @@
 #include "link/LinkSequencer.h"
 #include "transport/LinkTransports.h"
 
-#include <functional>
+#include <QPointer>
 
 namespace vr8 {
+
+class PortSettingsDialog;
 
 // The shell's link to the real devices: the link sequencer on the serial
 // port and the TCP/IP server.
@@ -16,12 +18,12 @@ class DeviceLink : public ShellLink {
 public:
   explicit DeviceLink(DeviceModel &model, QObject *parent = nullptr);
 
-  LinkSequencer &sequencer() { return sequencer_; }
+  LinkSequencer *sequencer() override { return &sequencer_; }
   LinkTransports &transports() { return transports_; }
   MessagePrompts &prompts() { return prompts_; }
 
-  // The modal port settings dialog, once there is one.
-  void setPortDialog(std::function<void(QWidget *owner)> show) { portDialog_ = std::move(show); }
+  // The port settings dialog, which runs the whole port settings command.
+  void setPortDialog(PortSettingsDialog *dialog);
 
   LinkSnapshot snapshot() const override;
   QString linkIdentity() const override { return sequencer_.LinkIdentity; }
@@ -52,7 +54,7 @@ private:
   LinkSequencer sequencer_;
   LinkTransports transports_;
   Progress progress_;
-  std::function<void(QWidget *)> portDialog_;
+  QPointer<PortSettingsDialog> portDialog_;
 };
 
 }  // namespace vr8

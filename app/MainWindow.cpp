@@ -8,10 +8,8 @@
 #include "app/SettingsStore.h"
 #include "app/ShellLink.h"
 #include "app/ShellPictures.h"
-#include "app/StatusStripSlot.h"
 #include "app/WindowPlacement.h"
-#include "events/ModuleStatus.h"
-#include "events/PanelStatus.h"
+#include "events/StatusStripWidget.h"
 #include "images/Accessors.h"
 #include "transport/PortSettings.h"
 
@@ -117,17 +115,17 @@ void MainWindow::buildLayout(const ShellServices &services) {
   auto *column = new QVBoxLayout(central);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(1);
-  moduleStrip_ = new StatusStripSlot(QStringLiteral("moduleStatusStrip"),
-                                     QStringLiteral("REDE-Z2 Arev nie połączono"), true, central);
-  panelStrip_ = new StatusStripSlot(QStringLiteral("panelStatusStrip"),
-                                    QStringLiteral("VR-8 P Vuda nie połączono"), false, central);
+  // Both start in their "not connected" state.
+  moduleStrip_ = new ModuleStatusStrip(central);
+  panelStrip_ = new PanelStatusStrip(central);
   column->addWidget(moduleStrip_);
   column->addWidget(panelStrip_);
 
   auto *row = new QHBoxLayout;
   row->setSpacing(2);
   tree_ = new NavigationTree(serviceMode_, central);
-  PageContext context{model_, link_, services.cidCodes, serviceMode_, eventColumnCount(), this};
+  PageContext context{model_,      link_,           services.cidCodes, link_.sequencer(),
+                      serviceMode_, eventColumnCount(), this};
   pages_ = new PageArea(services.pages, context, tree_->nodeCount(), central);
   row->addWidget(tree_);
   row->addWidget(pages_, 1);
@@ -171,15 +169,9 @@ void MainWindow::connectCommands() {
   connect(files_, &FileCommands::loaded, this, reselect);
   connect(&link_, &ShellLink::imagesChanged, this, reselect);
 
-  connect(&link_, &ShellLink::panelStatusChanged, this, [this](const QByteArray &record) {
-    const PanelStatusView view = DecodePanelStatus(record);
-    panelStrip_->showState(view.text, view.colour, view.textColour);
-  });
-  connect(&link_, &ShellLink::moduleStatusChanged, this,
-          [this](const QByteArray &status, const QString &identity) {
-            const ModuleStatusView view = DecodeModuleStatus(status, identity);
-            moduleStrip_->showState(view.text, view.colour, view.textColour);
-          });
+  connect(&link_, &ShellLink::panelStatusChanged, panelStrip_, &PanelStatusStrip::ShowPanelStatus);
+  connect(&link_, &ShellLink::moduleStatusChanged, moduleStrip_,
+          &ModuleStatusStrip::ShowModuleStatus);
 }
 
 void MainWindow::restoreSettings() {
@@ -210,6 +202,7 @@ void MainWindow::storeSettings() {
 
 void MainWindow::selectPage(int node) {
   toolbar_->nodeIndex->setText(QString::number(node));
+  if (node != kNodePanelHex) pages_->refresh(kNodePanelHex);  // repainted whatever is selected
   pages_->showNode(node);
 }
 

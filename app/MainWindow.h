@@ -17,7 +17,8 @@ class MainToolbar;
 class NavigationTree;
 class PageArea;
 class ShellLink;
-class StatusStripSlot;
+class ModuleStatusStrip;
+class PanelStatusStrip;
 
 // What the main window works with; all of it outlives the window.
 struct ShellServices {
@@ -48,8 +49,8 @@ public:
   NavigationTree *tree() const { return tree_; }
   PageArea *pages() const { return pages_; }
   MainToolbar *toolbar() const { return toolbar_; }
-  StatusStripSlot *moduleStrip() const { return moduleStrip_; }
-  StatusStripSlot *panelStrip() const { return panelStrip_; }
+  ModuleStatusStrip *moduleStrip() const { return moduleStrip_; }
+  PanelStatusStrip *panelStrip() const { return panelStrip_; }
   QLabel *identityLabel() const { return identity_; }
   IdleUpdater *idleUpdater() const { return idle_; }
   QAction *tcpItem() const { return tcpItem_; }
@@ -84,8 +85,8 @@ private:
   std::vector<int> eventColumns_;  // kept here until the event page keeps its own
 
   MainToolbar *toolbar_ = nullptr;
-  StatusStripSlot *moduleStrip_ = nullptr;
-  StatusStripSlot *panelStrip_ = nullptr;
+  ModuleStatusStrip *moduleStrip_ = nullptr;
+  PanelStatusStrip *panelStrip_ = nullptr;
   NavigationTree *tree_ = nullptr;
   PageArea *pages_ = nullptr;
   QLabel *identity_ = nullptr;

@@ -10,6 +10,7 @@
 
 namespace vr8 {
 
+class LinkSequencer;
 class ShellLink;
 
 // What a page may take from the shell when it is made.
@@ -17,6 +18,7 @@ struct PageContext {
   DeviceModel &model;
   ShellLink &link;
   const CodeList &cidCodes;  // Contact ID descriptions, loaded at start-up
+  LinkSequencer *sequencer = nullptr;  // none without a device link
   bool serviceMode = false;
   int eventColumnCount = 0;  // the event grid's columns in this mode
   QWidget *mainWindow = nullptr;

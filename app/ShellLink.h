@@ -6,6 +6,8 @@
 
 namespace vr8 {
 
+class LinkSequencer;
+
 // The progress gauge under the module status strip.
 struct Progress {
   int value = 0, minimum = 0, maximum = 0;
@@ -47,14 +49,17 @@ public:
   virtual void restorePortSettings() = 0;
   virtual void storePortSettings() = 0;
 
+  // The sequencer itself, for the service pages that send single requests;
+  // none when the shell runs without a device link (as in tests).
+  virtual LinkSequencer *sequencer() { return nullptr; }
+
 Q_SIGNALS:
   // Device memory arrived or was written: the page on view shows it again.
   void imagesChanged();
   // For the status strips: a panel status record (byte 0 of 0: no panel) and
-  // a module status text (14 bytes or fewer: no module), with the module's
-  // identity text for the strip.
+  // a module status text (14 bytes or fewer: no module).
   void panelStatusChanged(const QByteArray &record);
-  void moduleStatusChanged(const QByteArray &statusText, const QString &identity);
+  void moduleStatusChanged(const QByteArray &statusText);
 };
 
 }  // namespace vr8

@@ -2,6 +2,8 @@
 
 #include "app/NavigationNodes.h"
 #include "app/PageRegistry.h"
+#include "images/RawImageView.h"
+#include "link/LinkLogPage.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +19,18 @@ PageEntry pictureEntry(int node, Photo photo, const QString &caption) {
   PageEntry e;
   e.node = node;
   e.create = [photo, caption](PageContext &) { return new PicturePage(photo, caption); };
+  return e;
+}
+
+// The log page sends single requests through the sequencer; without a device
+// link it has nothing to show.
+PageEntry linkLogEntry() {
+  PageEntry e;
+  e.node = kNodeLog;
+  e.create = [](PageContext &c) -> QWidget * {
+    if (c.sequencer) return new LinkLogPage(*c.sequencer, c.model);
+    return new PlaceholderPage(QStringLiteral("log"), QStringLiteral("Brak połączenia z urządzeniami."));
+  };
   return e;
 }
 
@@ -99,15 +113,14 @@ void RegisterShellPages(PageRegistry &r) {
       {kNodeSmsNotification, u"Powiadamianie SMS o zdarzeniach (kody Contact ID)."},
       {kNodeSmsControl, u"Polecenia sterowania SMS i format SMS."},
       {kNodeRemoteUpdate, u"Ustawienia zdalnej aktualizacji oprogramowania modułu."},
-      {kNodePanelHex, u"Pamięć centrali szesnastkowo."},
-      {kNodeModuleHex, u"Pamięć modułu szesnastkowo."},
-      {kNodeLog, u"Dziennik komunikacji i przyciski testowe."},
   };
   for (const auto &page : kComing)
     r.add(placeholderEntry(page.node, QString::fromUtf16(page.contents)));
 
-  // Finished pages replace their placeholders here, one line each:
-  //   r.add<SomePage>(kNodeSomething, OnSelect::Load);
+  // Finished pages, one line each (a page for a node replaces its placeholder).
+  r.add<PanelHexView>(kNodePanelHex, OnSelect::Refresh);
+  r.add<ModuleHexView>(kNodeModuleHex, OnSelect::Refresh);
+  r.add(linkLogEntry());
 }
 
 }  // namespace vr8

@@ -4,7 +4,8 @@
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
 #include "app/PageArea.h"
-#include "app/StatusStripSlot.h"
+#include "events/StatusColours.h"
+#include "events/StatusStripWidget.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -90,6 +91,23 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
                                    u"P&omoc:"_s, u"O programie..."_s}));
   EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
   EXPECT_EQ(w.panelStrip()->text(), u"VR-8 P Vuda nie połączono"_s);
+}
+
+TEST_F(MainWindowTest, StatusStripsShowWhatTheLinkReports) {
+  MainWindow &w = open(false);
+  QByteArray record(36, '\0');
+  record[0] = 1;
+  record.replace(12, 11, "VR-8 P Vuda");
+  Q_EMIT link.panelStatusChanged(record);
+  EXPECT_EQ(w.panelStrip()->colour(), kStripConnectedRgb);
+  EXPECT_TRUE(w.panelStrip()->text().startsWith(u"VR-8 P Vuda"_s));
+  Q_EMIT link.panelStatusChanged(QByteArray(36, '\0'));
+  EXPECT_EQ(w.panelStrip()->colour(), kStripIdleRgb);
+
+  Q_EMIT link.moduleStatusChanged(QByteArray(20, '\x01'));
+  EXPECT_EQ(w.moduleStrip()->colour(), kStripConnectedRgb);
+  Q_EMIT link.moduleStatusChanged({});
+  EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
 }
 
 TEST_F(MainWindowTest, ModifiedMarkersWatchTheConfigurationPartOfEachImage) {

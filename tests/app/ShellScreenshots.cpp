@@ -60,6 +60,11 @@ void offline(Shots &shots, bool serviceMode) {
   if (serviceMode) {
     window.tree()->selectNode(kNodeService);
     shots.take(window, "service-mode");
+    program.model.PanelImage[0x21] = 0x41;  // an edit: shown in the changed colour
+    window.tree()->selectNode(kNodePanelHex);
+    shots.take(window, "service-panel-hex");
+    window.tree()->selectNode(kNodeLog);
+    shots.take(window, "service-log");
     return;
   }
   shots.take(window, "disconnected");
