@@ -10,6 +10,13 @@ namespace vr8 {
 namespace {
 const QString kMainName = QString::fromLatin1(kMainWindowRecordName);
 const QString kServerName = QString::fromLatin1(kServerWindowRecordName);
+
+// A window left where it is keeps the window manager's own placement.
+void place(QWidget &window, const WindowBounds &b, bool resize) {
+  if (b == BoundsOf(window)) return;
+  window.move(b.left, b.top);
+  if (resize) window.resize(b.width, b.height);
+}
 }  // namespace
 
 QRect DesktopRect() {
@@ -27,9 +34,7 @@ void RestoreWindow(QWidget &window, std::vector<int> &columnWidths, const Settin
   const QRect desktop = DesktopRect();
   if (!window.isMaximized()) {
     const auto recorded = record ? std::optional(record->bounds) : std::nullopt;
-    const WindowBounds b = RestoredMainBounds(recorded, BoundsOf(window), desktop);
-    window.move(b.left, b.top);
-    window.resize(b.width, b.height);
+    place(window, RestoredMainBounds(recorded, BoundsOf(window), desktop), true);
   }
   if (record) columnWidths = RestoredColumnWidths(*record, columnWidths, desktop.width());
 }
@@ -43,8 +48,7 @@ void RestoreServerWindow(QWidget &window, const QWidget *mainWindow, const Setti
   const auto bytes = store.ReadRegistryBytes(kServerName);
   const auto recorded = bytes ? DecodeServerWindowRecord(*bytes) : std::nullopt;
   const auto mainLeft = mainWindow ? std::optional(mainWindow->x()) : std::nullopt;
-  const WindowBounds b = RestoredServerBounds(recorded, BoundsOf(window), DesktopRect(), mainLeft);
-  window.move(b.left, b.top);
+  place(window, RestoredServerBounds(recorded, BoundsOf(window), DesktopRect(), mainLeft), false);
 }
 
 void SaveServerWindow(const QWidget &window, SettingsStore &store) {
