@@ -17,6 +17,15 @@ TEST(JpegImage, ShippedPhotographsDecode) {
   EXPECT_FALSE(LoadPhoto(Photo::Module).isNull());
 }
 
+TEST(SplashWindow, NamesTheProgramItsVersionAndTheBuildDate) {
+  EXPECT_EQ(SplashWindow::titleText(), QStringLiteral("Program konfiguracyjny systemu\rVR8 Vuda"));
+  const QString lower = SplashWindow::versionText(QStringLiteral("1.10.001"));
+  EXPECT_TRUE(lower.startsWith(QStringLiteral("Wersja: 1.10.001 \r\r")));
+  EXPECT_TRUE(lower.endsWith(QStringLiteral("2015-05-07 ")));
+  SplashWindow splash;
+  EXPECT_EQ(splash.size(), QSize(SplashWindow::kWidth, SplashWindow::kHeight));
+}
+
 TEST(JpegImage, EncodedPictureDecodesToTheSameColours) {
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(QColor(200, 40, 40));

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolButton>
@@ -91,6 +92,27 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
                                    u"P&omoc:"_s, u"O programie..."_s}));
   EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
   EXPECT_EQ(w.panelStrip()->text(), u"VR-8 P Vuda nie połączono"_s);
+}
+
+TEST_F(MainWindowTest, LinkMenuOffersTheFactoryResetOnlyWithTheModuleOnTheSerialPort) {
+  MainWindow &w = open(false);
+  QMenu *linkMenu = w.factoryItem()->associatedObjects().isEmpty()
+                        ? nullptr
+                        : qobject_cast<QMenu *>(w.factoryItem()->associatedObjects().first());
+  ASSERT_NE(linkMenu, nullptr);
+  const auto offered = [&](bool serialOpen, bool moduleLink) {
+    link.state.serialOpen = serialOpen;
+    link.state.isModuleLink = moduleLink;
+    Q_EMIT linkMenu->aboutToShow();
+    return w.factoryItem()->isEnabled();
+  };
+  EXPECT_TRUE(offered(true, true));
+  EXPECT_FALSE(offered(true, false));  // a panel answers on the line
+  EXPECT_FALSE(offered(false, true));
+
+  link.chooseTcp();  // chosen elsewhere (the port settings dialog): the menu follows
+  Q_EMIT linkMenu->aboutToShow();
+  EXPECT_TRUE(w.tcpItem()->isChecked());
 }
 
 TEST_F(MainWindowTest, StatusStripsShowWhatTheLinkReports) {
