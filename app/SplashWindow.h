@@ -1,8 +1,6 @@
 #pragma once
 #include <QDialog>
 
-class QLabel;
-
 namespace vr8 {
 
 // The black start-up window with the product picture, the program's name and
