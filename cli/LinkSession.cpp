@@ -248,24 +248,32 @@ LinkSession::Outcome LinkSession::transfer(const std::function<void()> &start,
 LinkSession::Outcome LinkSession::waitUntil(const std::function<bool()> &done,
                                             qint64 deadlineMs) {
   QEventLoop loop;
-  QTimer check;
-  // Signals arrive between event-loop passes; looking after each pass is
+  bool late = nowMs() >= deadlineMs;
+  // The deadline is a precise timer of its own: a coarse one may fire early.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  connect(&deadline, &QTimer::timeout, &loop, [&] {
+    late = true;
+    loop.quit();
+  });
+  // Signals arrive between event-loop passes; looking before each sleep is
   // enough and costs nothing while the link is quiet.
-  auto dispatcher = QAbstractEventDispatcher::instance();
   auto look = [&] {
-    if (done() || refused_ || stopped_ || nowMs() >= deadlineMs) loop.quit();
+    if (done() || refused_ || stopped_) loop.quit();
   };
-  auto connection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, look);
-  check.setSingleShot(true);
-  connect(&check, &QTimer::timeout, &loop, look);
-  check.start(int(std::max<qint64>(0, deadlineMs - nowMs())));
-  if (!done() && !refused_ && !stopped_) loop.exec();
+  const auto connection = connect(QAbstractEventDispatcher::instance(),
+                                  &QAbstractEventDispatcher::aboutToBlock, &loop, look);
+  if (!late && !done() && !refused_ && !stopped_) {
+    deadline.start(int(deadlineMs - nowMs()));
+    loop.exec();
+  }
   disconnect(connection);
   if (showProgress_ && progressMaximum_ > 0) err() << Qt::endl;
   if (done()) return Outcome::Done;
   if (refused_) return Outcome::Refused;
   if (stopped_) return Outcome::Stopped;
-  return Outcome::TimedOut;
+  return late ? Outcome::TimedOut : Outcome::Stopped;
 }
 
 int LinkSession::exitCodeOf(Outcome outcome, const QString &what) {
