@@ -20,6 +20,9 @@ QString runDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &f
                                                      : QFileDialog::AnyFile);
   dialog.setNameFilter(kFilter);
   dialog.setDefaultSuffix(kExtension);
+  // The program's save dialogs take the chosen name as the user's answer and
+  // never ask again before replacing a file.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDirectory(folder);
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
