@@ -183,7 +183,10 @@ int LinkSession::cmdFactoryReset() {
   if (options_.tcp())
     return fail("factory-reset works with the module on the serial port only");
   if (!openLink()) return kExitUsage;
-  if (Outcome o = awaitPeer(); o != Outcome::Done) return exitCodeOf(o, "waiting for the device");
+  // A module whose identifier is unknown refuses to be identified, and that
+  // is when its factory settings are wanted: the reset needs no identification.
+  if (Outcome o = awaitPeer(false); o != Outcome::Done)
+    return exitCodeOf(o, "waiting for the device");
   if (peer_ != Peer::Module) {
     err() << "Na łączu nie ma modułu." << Qt::endl;
     return kExitRefused;
@@ -217,7 +220,7 @@ bool LinkSession::openLink() {
   return true;
 }
 
-LinkSession::Outcome LinkSession::awaitPeer() {
+LinkSession::Outcome LinkSession::awaitPeer(bool identifyModule) {
   // Opening the link stops whatever ran before; that stop is not news.
   stopped_ = false;
   if (options_.tcp()) {
@@ -229,6 +232,11 @@ LinkSession::Outcome LinkSession::awaitPeer() {
                                   std::min(deadline_, nowMs() + kPanelSilenceMs));
   if (heard == Outcome::Done || heard == Outcome::Refused) return heard;
   if (nowMs() >= deadline_) return Outcome::TimedOut;
+  if (!identifyModule) {
+    // Silence on the line: the module, which speaks only when asked.
+    peer_ = Peer::Module;
+    return Outcome::Done;
+  }
   return transfer(
       [this] {
         sequencer_.PendingOperation = kPollModule;

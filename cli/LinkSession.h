@@ -38,8 +38,9 @@ private:
 
   // Opens the serial port or starts the server; false with a message.
   bool openLink();
-  // Waits until a panel or a module has made itself known.
-  Outcome awaitPeer();
+  // Waits until a panel or a module has made itself known. On the serial
+  // port a silent line means the module, which is identified unless told not.
+  Outcome awaitPeer(bool identifyModule = true);
   // Starts an operation and waits until `finalOperation` is finished.
   Outcome transfer(const std::function<void()> &start, int finalOperation);
   // Runs the event loop until `done` holds, the device refuses, the

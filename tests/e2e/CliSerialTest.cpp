@@ -199,3 +199,14 @@ TEST(SerialLink, UsageAndPortErrorsExitWithTwo) {
     EXPECT_FALSE(r.err.isEmpty());
   }
 }
+
+TEST(SerialModule, FactoryResetRestoresTheModuleWhenConfirmed) {
+  SimProcess sim;
+  ASSERT_TRUE(sim.start({"module", "--pty", "--stay", "--id", "ALFA"}));
+  const auto r = RunCli(QStringList{"--yes"} + serialCli(sim, {"factory-reset"}));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QString::fromUtf8("Przywrócono ustawienia fabryczne.")))
+      << r.err.toStdString();
+  // Without --yes nothing is sent at all.
+  EXPECT_EQ(RunCli(serialCli(sim, {"factory-reset"})).exitCode, 2);
+}
