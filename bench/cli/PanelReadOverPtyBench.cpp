@@ -31,14 +31,17 @@ public:
   void tell(Kind, const QString &) override {}
 };
 
-// Runs the event loop until `done` holds or `ms` pass.
+// Runs the event loop until `done` holds or `ms` pass, sleeping while nothing
+// happens (a tick wakes it to look at the clock).
 template <typename Done>
 bool RunUntil(Done done, int ms) {
   QElapsedTimer t;
   t.start();
+  QTimer tick;
+  tick.start(50);
   while (!done()) {
     if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
