@@ -1,0 +1,228 @@
+#pragma once
+// The desktop program as it starts for the installer, driven through its own
+// toolbar, menus and dialogs, with vr8q2-sim playing the devices.
+#include "app/DeviceLink.h"
+#include "app/MainToolbar.h"
+#include "app/MainWindow.h"
+#include "app/NavigationTree.h"
+#include "app/Program.h"
+#include "app/SplashWindow.h"
+#include "tests/e2e/E2eSupport.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <optional>
+#include <utility>
+
+namespace vr8::test {
+
+// The hints of the toolbar buttons, as the user sees them under the mouse.
+inline const QString kConnectHint = QStringLiteral("Połącz / rozłącz");
+inline const QString kReadHint = QStringLiteral("Odczytaj ustawienia z urządzeń");
+inline const QString kSaveHint = QStringLiteral("Zapisz konfigurację do pliku");
+
+// Runs the event loop the way the program's own loop runs, waiting for events
+// between them (so the idle update runs each time it falls idle), until the
+// condition holds or the time is up. True when it held.
+template <typename Condition>
+bool RunUntil(Condition condition, int timeoutMs) {
+  if (condition()) return true;
+  const QDeadlineTimer deadline(timeoutMs);
+  QEventLoop loop;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (condition() || deadline.hasExpired()) loop.quit();
+  });
+  look.start();
+  loop.exec();
+  return condition();
+}
+
+// Answers the modal windows that come up: the next file dialog gets the path
+// it was told; any other (a message box) is noted and closed, so that a test
+// never waits on a question nobody answers.
+class ModalAnswers : public QObject {
+public:
+  ModalAnswers() {
+    look_.setInterval(20);
+    connect(&look_, &QTimer::timeout, this, &ModalAnswers::answer);
+    look_.start();
+  }
+
+  void chooseFile(const QString &path) { nextFile_ = path; }
+  // What the unexpected windows said.
+  QStringList unexpected;
+
+private:
+  void answer() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    auto *files = qobject_cast<QFileDialog *>(modal);
+    if (files && !nextFile_.isEmpty()) {
+      // Typed in full into the name field, as the user may; selectFile() leaves
+      // the field alone while it has the focus.
+      auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+      if (name)
+        name->setText(std::exchange(nextFile_, {}));
+      else
+        files->selectFile(std::exchange(nextFile_, {}));
+      static_cast<QDialog *>(files)->accept();  // as its Open button does
+      return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    unexpected << (box ? box->text() : modal->windowTitle());
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+      dialog->reject();
+    else
+      modal->close();
+  }
+
+  QTimer look_;
+  QString nextFile_;
+};
+
+// The program started as main() starts it (splash, then every window in
+// order, then the main window on screen), with the settings of a first run.
+class DesktopProgram {
+public:
+  DesktopProgram() {
+    QSettings(QStringLiteral("Kavlo"), QStringLiteral("VR8J")).clear();
+    splash_.centreOn(nullptr);
+    splash_.show();
+    program_.createWindows(splash_, false);
+    splash_.hide();
+    window().show();
+  }
+
+  MainWindow &window() { return program_.mainWindow(); }
+  DeviceLink &link() { return program_.link(); }
+  NavigationTree &tree() { return *window().tree(); }
+
+  // A toolbar button, found by the hint it shows under the mouse.
+  QToolButton *toolButton(const QString &hint) {
+    for (QToolButton *button : window().toolbar()->findChildren<QToolButton *>())
+      if (button->toolTip() == hint) return button;
+    return nullptr;
+  }
+
+  // Presses a toolbar button once it is enabled; false when it stays disabled.
+  bool press(const QString &hint, int timeoutMs = 5000) {
+    QToolButton *button = toolButton(hint);
+    if (!button || !RunUntil([&] { return button->isEnabled(); }, timeoutMs)) return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+  }
+
+  // Opens a menu of the menu bar and clicks one of its items; false when either is missing.
+  bool chooseMenuItem(const QString &menuTitle, const QString &itemText) {
+    for (QAction *title : window().menuBar()->actions()) {
+      QMenu *menu = title->menu();
+      if (!menu || title->text() != menuTitle) continue;
+      menu->popup(window().mapToGlobal(window().menuBar()->actionGeometry(title).bottomLeft()));
+      if (!RunUntil([menu] { return menu->isVisible(); }, 2000)) return false;
+      for (QAction *item : menu->actions()) {
+        if (item->text() != itemText) continue;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return RunUntil([menu] { return !menu->isVisible(); }, 2000);
+      }
+      menu->hide();
+    }
+    return false;
+  }
+
+  // File > Open through its dialog.
+  bool openFile(ModalAnswers &answers, const QString &path) {
+    answers.chooseFile(path);
+    if (!chooseMenuItem(QStringLiteral("&Plik"), QStringLiteral("Otwórz"))) return false;
+    return RunUntil([&] { return !QApplication::activeModalWidget(); }, 5000);
+  }
+
+  // Clicks a node of the tree, which gives the tree the focus afresh; the
+  // node's picture then tells whether its device has pending edits.
+  int clickNodeAndReadMarker(int node) {
+    window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window())) return -1;
+    tree().clearFocus();
+    QTreeWidgetItem *item = tree().item(node);
+    tree().scrollToItem(item);
+    QTest::mouseClick(tree().viewport(), Qt::LeftButton, {},
+                      tree().visualItemRect(item).center());
+    if (!RunUntil([this] { return tree().hasFocus(); }, 2000)) return -1;
+    return tree().imageIndex(node);
+  }
+
+  // Saves a picture of the main window; the folder named by VR8Q2_E2E_SHOTS
+  // keeps them for a person to look at.
+  bool savePicture(const QString &scratchFolder, const QString &name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QString folder = qEnvironmentVariable("VR8Q2_E2E_SHOTS");
+    if (folder.isEmpty()) folder = scratchFolder;
+    QDir().mkpath(folder);
+    return window().grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+  }
+
+private:
+  SplashWindow splash_;
+  Program program_;
+};
+
+// One run of the program against the simulated devices, started from a site's
+// configuration file that the test prepares.
+class DesktopE2e : public ::testing::Test {
+protected:
+  void TearDown() override {
+    EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('\n').toStdString();
+  }
+
+  // The devices' memory, written where the simulator reads it.
+  QString writeDeviceMemory(unsigned seed) {
+    device = RandomMemory(seed);
+    return SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
+  }
+
+  // Starts the program and opens the site's file through File > Open.
+  void startWithSiteFile(const DeviceModel &site) {
+    siteFile = SaveOrFail(site, dir.path(QStringLiteral("site.r8j")));
+    program.emplace();
+    QObject::connect(program->link().sequencer(), &LinkSequencer::operationFinished,
+                     &program->window(), [this](int operation) { finished << operation; });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window()));
+    ASSERT_TRUE(program->openFile(answers, siteFile));
+  }
+
+  // Presses Read and runs the loop until the panel's configuration (the last
+  // part of any read) is in.
+  bool readThroughToolbar(int timeoutMs) {
+    finished.clear();
+    return program->press(kReadHint) &&
+           RunUntil([this] { return finished.contains(kReadPanel); }, timeoutMs);
+  }
+
+  // Presses Save, which replaces the site's file, and loads what it wrote.
+  DeviceModel savedThroughToolbar() {
+    EXPECT_TRUE(program->press(kSaveHint));
+    return LoadOrFail(siteFile);
+  }
+
+  TempDir dir;
+  DeviceModel device;
+  QString siteFile;
+  QList<int> finished;  // the link's operations done since Read was pressed
+  ModalAnswers answers;
+  std::optional<DesktopProgram> program;
+};
+
+}  // namespace vr8::test
