@@ -145,7 +145,7 @@ TEST(SerialModule, ReadAndWriteTheModuleOverTheSerialPort) {
   ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
   EXPECT_EQ(LoadOrFail(file).ModuleBaseline, edited.ModuleImage);
 
-  const QString log = sim.stop();
+  sim.stop();  // the simulator saves its memory as it ends
   const DeviceModel device = LoadOrFail(dir.path("after.r8j"));
   EXPECT_TRUE(SameRange(device.ModuleImage, edited.ModuleImage, 0, kModuleWrittenSize));
   EXPECT_TRUE(SameRange(device.ModuleImage, memory.ModuleImage, kModuleWrittenSize, kImageSize));
