@@ -68,20 +68,18 @@ QString TextDump(QByteArrayView bytes) {
 
 LinkLog::LinkLog(const LinkClock &clock, QObject *parent) : QObject(parent), clock_(clock) {}
 
-void LinkLog::add(const QString &text) {
+void LinkLog::add(const QString &text) { Q_EMIT lineAdded(text); }
+
+void LinkLog::addDump(const QString &prefix, QByteArrayView bytes, Dump dump) {
+  if (!isListened()) return;
   const QDateTime now = clock_.now();
-  // Lines come in bursts; the time text changes once a second.
+  // Frames come in bursts; the time text changes once a second.
   const qint64 second = now.toSecsSinceEpoch();
   if (second != timeTextSecond_) {
     timeTextSecond_ = second;
     timeText_ = LongTimeText(now);
   }
-  Q_EMIT lineAdded(timeText_ + u' ' + text);
-}
-
-void LinkLog::addDump(const QString &prefix, QByteArrayView bytes, Dump dump) {
-  if (!isListened()) return;
-  add(prefix + (dump == Dump::Hex ? HexDump(bytes) : TextDump(bytes)));
+  add(timeText_ + u' ' + prefix + (dump == Dump::Hex ? HexDump(bytes) : TextDump(bytes)));
 }
 
 bool LinkLog::isListened() const {

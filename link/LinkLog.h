@@ -21,16 +21,18 @@ QString TextDump(QByteArrayView bytes);
 
 // The link log: every frame sent and received, checksum verdicts and link
 // events. It keeps nothing itself; the desktop's log page and the command-line
-// tool's --log FILE subscribe to lineAdded. Every line starts with the local
-// time.
+// tool's --log FILE subscribe to lineAdded. Frame dumps start with the local
+// time; the verdicts and events that follow them ("CRC OK:1A", "COM1 1") are
+// written as they are.
 class LinkLog : public QObject {
   Q_OBJECT
 public:
   explicit LinkLog(const LinkClock &clock, QObject *parent = nullptr);
 
-  // Adds the line: the local time, a blank, then text.
+  // Adds the line as it is.
   void add(const QString &text);
-  // Adds prefix and the bytes' HexDump or TextDump (made only when listened to).
+  // Adds the local time, a blank, prefix and the bytes' HexDump or TextDump
+  // (made only when listened to).
   enum class Dump { Hex, Text };
   void addDump(const QString &prefix, QByteArrayView bytes, Dump dump = Dump::Hex);
   // The log page's "CLS".

@@ -31,18 +31,26 @@ TEST(LinkDumps, TextDumpGivesThreeColumnsPerByte) {
   for (const Case &c : cases) EXPECT_EQ(TextDump(QByteArray::fromHex(c.hex)), c.text) << c.hex;
 }
 
-TEST(LinkLog, EveryLineStartsWithTheLocalTime) {
+// Frame dumps carry the time; the verdicts and events after them do not.
+TEST(LinkLog, FrameDumpsStartWithTheLocalTimeOtherLinesAreWrittenAsTheyAre) {
   test::FakeClock clock;
   clock.moment = QDateTime(QDate(2025, 3, 7), QTime(9, 41, 27));
   LinkLog log(clock);
   QStringList lines;
   QObject::connect(&log, &LinkLog::lineAdded, [&](const QString &line) { lines << line; });
-  log.add(QStringLiteral("CRC OK:0A"));
-  ASSERT_EQ(lines.size(), 1);
   const QString time = LongTimeText(clock.moment);
   EXPECT_TRUE(time.contains(QStringLiteral("41"))) << time.toStdString();
   EXPECT_TRUE(time.contains(QStringLiteral("27"))) << time.toStdString();
-  EXPECT_EQ(lines[0], time + QStringLiteral(" CRC OK:0A"));
+
+  const QByteArray frame = QByteArray::fromHex("0101");
+  log.addDump(QStringLiteral("Rx: "), frame, LinkLog::Dump::Text);
+  log.addDump(QStringLiteral("Q2Rx: "), frame);
+  for (const char *text : {"CRC OK:0A", "BAD CRC:0B", "bad crc", "VR8+ retr. RX", "COM1 1",
+                           "Need2rep: 7"})
+    log.add(QString::fromLatin1(text));
+  EXPECT_EQ(lines, (QStringList{time + QStringLiteral(" Rx: 01 01 "),
+                                time + QStringLiteral(" Q2Rx: 01 01 "), "CRC OK:0A", "BAD CRC:0B",
+                                "bad crc", "VR8+ retr. RX", "COM1 1", "Need2rep: 7"}));
 }
 
 }  // namespace

@@ -100,7 +100,12 @@ TEST_F(PanelRx, NothingHappensUntilAReplyIsComplete) {
   feed({reply.mid(11, reply.size() - 12)});
   EXPECT_TRUE(rig.log.isEmpty());
   feed({reply.right(1)});
-  EXPECT_TRUE(rig.logHas(QStringLiteral("CRC OK:")));
+  // The frame twice, with the time; the verdict on its own.
+  const QString time = LongTimeText(rig.clock.now());
+  const QByteArray digits = PanelSumDigits(PanelSum(QByteArrayView(reply).sliced(2)));
+  EXPECT_EQ(rig.log, (QStringList{time + QStringLiteral(" Rx: ") + TextDump(reply),
+                                  time + QStringLiteral(" Rx: ") + HexDump(reply),
+                                  QStringLiteral("CRC OK:") + QLatin1String(digits)}));
 }
 
 TEST_F(PanelRx, HandlerTakesOneReplyPerCallAndTheReceiverTakesAll) {

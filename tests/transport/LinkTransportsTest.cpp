@@ -50,11 +50,11 @@ TEST_F(LinkTransportsTest, ToggleOpensAt9600AndClosesAgain) {
   EXPECT_EQ(cfgetospeed(&line), speed_t(B9600));
   EXPECT_FALSE(line.c_cflag & CSTOPB);
   EXPECT_EQ(rx.portOpenedCalls, 1);
-  EXPECT_TRUE(lastLogLine().endsWith(" " + pty.slavePath() + " 1"));
+  EXPECT_EQ(lastLogLine(), pty.slavePath() + " 1");
 
   link.TB_comClick();
   EXPECT_FALSE(link.Comm1.IsOpen());
-  EXPECT_TRUE(lastLogLine().endsWith(" " + pty.slavePath() + " 0"));
+  EXPECT_EQ(lastLogLine(), pty.slavePath() + " 0");
   EXPECT_EQ(rx.portOpenedCalls, 1);
   EXPECT_EQ(pictures, (QList<bool>{true, false}));
   EXPECT_EQ(serverShown, 0);
@@ -64,7 +64,7 @@ TEST_F(LinkTransportsTest, APortThatWillNotOpenIsLoggedClosed) {
   link.Comm1.DeviceName = "/dev/vr8-no-such-port";
   link.TB_comClick();
   EXPECT_FALSE(link.Comm1.IsOpen());
-  EXPECT_TRUE(lastLogLine().endsWith(" /dev/vr8-no-such-port 0"));
+  EXPECT_EQ(lastLogLine(), "/dev/vr8-no-such-port 0");
   EXPECT_EQ(pictures, QList<bool>{false});
 }
 

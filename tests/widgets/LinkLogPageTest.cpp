@@ -95,7 +95,7 @@ TEST_F(LinkLogPageTest, TheMemoShowsTheLinkLogAndClsClearsIt) {
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" VrTx: ") + TextDump(BuildPanelFrame(0x43, "R0"))));
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" VrTx: ") + HexDump(BuildPanelFrame(0x43, "R0"))));
-  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" CRC OK:1A")));
+  EXPECT_EQ(lines[2], QStringLiteral("CRC OK:1A"));
   test::SaveShot(page, QStringLiteral("log-page"));
 
   press(QStringLiteral("CLS"));
