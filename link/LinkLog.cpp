@@ -70,8 +70,13 @@ LinkLog::LinkLog(const LinkClock &clock, QObject *parent) : QObject(parent), clo
 
 void LinkLog::add(const QString &text) { Q_EMIT lineAdded(text); }
 
-void LinkLog::addDump(const QString &prefix, QByteArrayView bytes, Dump dump) {
+void LinkLog::addDump(const QString &prefix, QByteArrayView bytes, Dump dump, Stamp stamp) {
   if (!isListened()) return;
+  const QString text = prefix + (dump == Dump::Hex ? HexDump(bytes) : TextDump(bytes));
+  if (stamp == Stamp::None) {
+    add(text);
+    return;
+  }
   const QDateTime now = clock_.now();
   // Frames come in bursts; the time text changes once a second.
   const qint64 second = now.toSecsSinceEpoch();
@@ -79,7 +84,7 @@ void LinkLog::addDump(const QString &prefix, QByteArrayView bytes, Dump dump) {
     timeTextSecond_ = second;
     timeText_ = LongTimeText(now);
   }
-  add(timeText_ + u' ' + prefix + (dump == Dump::Hex ? HexDump(bytes) : TextDump(bytes)));
+  add(timeText_ + u' ' + text);
 }
 
 bool LinkLog::isListened() const {

@@ -32,9 +32,12 @@ public:
   // Adds the line as it is.
   void add(const QString &text);
   // Adds the local time, a blank, prefix and the bytes' HexDump or TextDump
-  // (made only when listened to).
+  // (made only when listened to). A frame the module's checksum rejects is
+  // dumped without the time (Stamp::None).
   enum class Dump { Hex, Text };
-  void addDump(const QString &prefix, QByteArrayView bytes, Dump dump = Dump::Hex);
+  enum class Stamp { Time, None };
+  void addDump(const QString &prefix, QByteArrayView bytes, Dump dump = Dump::Hex,
+               Stamp stamp = Stamp::Time);
   // The log page's "CLS".
   void clear();
   // Whether anyone takes the lines; frame dumps are not made for nobody.

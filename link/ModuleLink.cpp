@@ -34,7 +34,8 @@ void LinkSequencer::HandleModuleRx() {
       case ModuleRxStatus::Incomplete:
         return;
       case ModuleRxStatus::BadSum:
-        log_.addDump(QStringLiteral("bad CRC,      ss: "), result.frame);
+        log_.addDump(QStringLiteral("bad CRC,      ss: "), result.frame, LinkLog::Dump::Hex,
+                     LinkLog::Stamp::None);
         log_.add(QStringLiteral("bad crc"));
         // With the byte the extractor dropped, this drops the whole start marker.
         ModuleRxBuffer.dropFront(1);

@@ -1,4 +1,5 @@
 #include "LinkDoubles.h"
+#include "link/ModuleFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,32 @@ TEST_F(ModuleLink, SilentModuleIsPolledAgainAndShownGoneAfterFiveExpiries) {
   EXPECT_FALSE(rig.seq.statusPolling());
   EXPECT_EQ(rig.seq.PendingOperation + rig.seq.CurrentOperation + rig.seq.DeferredOperation,
             kPollModule + kReadModule);  // the read is not abandoned
+}
+
+// A received frame is dumped with the time; a frame whose sum is wrong is
+// dumped without it and followed by "bad crc".
+TEST_F(ModuleLink, ReceivedFramesAreLoggedGoodWithTheTimeBadWithout) {
+  const QByteArray good = test::ModuleReply(QByteArray::fromHex("33"));  // logged, ignored
+  QByteArray bad = good;
+  bad[bad.size() - 1] = char(bad.back() ^ 0x01);
+  QByteArray badDescrambled = bad;
+  DescrambleFrame(badDescrambled);
+  const QString time = LongTimeText(rig.clock.now());
+  struct Case {
+    QByteArray bytes;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {good, {time + QStringLiteral(" Q2Rx: ") + HexDump(BuildModuleFrame("\x33", 0x5A))}},
+      {bad,
+       {QStringLiteral("bad CRC,      ss: ") + HexDump(badDescrambled), QStringLiteral("bad crc")}},
+  };
+  for (const Case &c : cases) {
+    rig.log.clear();
+    rig.seq.serialBytesReceived(c.bytes);
+    EXPECT_EQ(rig.log, c.lines);
+    EXPECT_EQ(rig.seq.ModuleRxBuffer.count(), 0);
+  }
 }
 
 }  // namespace
