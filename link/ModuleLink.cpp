@@ -72,8 +72,9 @@ void LinkSequencer::actOnModuleReply(const QByteArray &frame) {
         moduleBlockRead(frame);
       return;
     case kModuleWriteBlock:
-      if (frame.size() >= kShortestWriteAck && BlockCounter <= kModuleLastWrittenBlock &&
-          blockNumberIs(BlockCounter))
+      // Only a running write takes an acknowledgement (see the panel's).
+      if (frame.size() >= kShortestWriteAck && CurrentOperation == kWriteModule &&
+          BlockCounter <= kModuleLastWrittenBlock && blockNumberIs(BlockCounter))
         moduleBlockWritten();
       return;
     case kModuleResetDone:

@@ -90,14 +90,16 @@ void LinkSequencer::actOnPanelReply(const QByteArray &frame) {
     return;
   }
 
-  if (lengthByte == kPanelAckLength && BlockCounter <= kPanelLastEventBlock &&
-      code == kPanelWriteBlock + BlockCounter && data == kWritten) {
+  // Only a running write takes an acknowledgement: a late duplicate arriving
+  // after the write would otherwise mark edits made since as written.
+  if (lengthByte == kPanelAckLength && CurrentOperation == kWritePanel &&
+      BlockCounter <= kPanelLastEventBlock && code == kPanelWriteBlock + BlockCounter &&
+      data == kWritten) {
     const int offset = BlockCounter * kPanelBlockSize;
     std::copy_n(model_.PanelImage.begin() + offset, kPanelBlockSize,
                 model_.PanelBaseline.begin() + offset);
     Q_EMIT blockWritten(Device::Panel, BlockCounter);
     ++BlockCounter;
-    // Only a running write goes on: a late acknowledgement after Stop writes nothing more.
     if (wasLastPanelBlock(kWritePanel, kPanelConfigBlocks - 1)) finishPanelTransfer(0);
     return;
   }

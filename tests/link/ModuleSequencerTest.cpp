@@ -93,6 +93,20 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
   }
 }
 
+TEST_F(ModuleLink, ALateAcknowledgementAfterTheWriteLeavesNewEditsPending) {
+  alreadyRead();
+  rig.model.ModuleImage[5] ^= 0x01;
+  rig.seq.TB_WRClick();
+  rig.expire();  // on the module's link the timer sends the first request
+  rig.settle();
+  ASSERT_EQ(module.blocksWritten(), QList<int>{0});
+  ASSERT_EQ(rig.seq.CurrentOperation, kIdle);
+  rig.model.ModuleImage[6] ^= 0x01;  // edited again, not yet written
+  rig.seq.serialBytesReceived(test::ModuleReply(QByteArray::fromHex("0100")));
+  rig.settle();
+  EXPECT_NE(rig.model.ModuleImage[6], rig.model.ModuleBaseline[6]);
+}
+
 TEST_F(ModuleLink, WriteWithoutChangesAsksToWriteEverythingNoByDefault) {
   alreadyRead();
   rig.seq.TB_WRClick();

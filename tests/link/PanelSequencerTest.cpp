@@ -157,6 +157,20 @@ TEST_F(PanelLink, StopEndsTheWriteAndALateAcknowledgementWritesNothingMore) {
   EXPECT_EQ(panel.blocksWritten(), QList<int>{0});
 }
 
+// A write ends with the block counter back at 0; a duplicate acknowledgement
+// of block 0 arriving then must not mark an edit made since as written.
+TEST_F(PanelLink, ALateAcknowledgementAfterTheWriteLeavesNewEditsPending) {
+  panelTalks();
+  rig.seq.TB_WRClick();
+  rig.settle();
+  ASSERT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
+  ASSERT_EQ(rig.seq.CurrentOperation, kIdle);
+  rig.model.PanelImage[0x0B] ^= 0x04;  // the user edits block 0 again
+  rig.seq.serialBytesReceived(test::PanelReply(2, 0x80, "W+"));
+  rig.settle();
+  EXPECT_NE(rig.model.PanelImage[0x0B], rig.model.PanelBaseline[0x0B]);
+}
+
 TEST_F(PanelLink, GarbageFromTheLineNeverCompletesARead) {
   panelTalks();
   int round = 0;
