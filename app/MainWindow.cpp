@@ -11,6 +11,7 @@
 #include "app/WindowPlacement.h"
 #include "events/StatusStripWidget.h"
 #include "images/Accessors.h"
+#include "panel/PanelMap.h"
 #include "transport/PortSettings.h"
 
 #include <QActionGroup>
@@ -30,7 +31,7 @@ namespace {
 const std::vector<int> kDesignEventColumns{45, 48, 46, 395, -1, 145, 64};
 
 // The parts of the images that the group nodes' modified markers watch.
-constexpr int kPanelWatchedBytes = 768;
+constexpr int kPanelWatchedBytes = kPanelConfigEnd;  // blocks 0-2
 constexpr int kModuleWatchedBytes = 1024;
 
 

@@ -40,9 +40,9 @@ TEST_F(DesktopSerial, ReadTakesThePanelsConfigurationAndClearsItsPendingMark) {
   EXPECT_TRUE(program->savePicture(dir.root(), QStringLiteral("serial-read")));
 
   const DeviceModel saved = savedThroughToolbar();
-  EXPECT_TRUE(SameRange(saved.PanelImage, device.PanelImage, 0, kPanelConfigSize));
-  EXPECT_TRUE(SameRange(saved.PanelBaseline, saved.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(saved.PanelImage, device.PanelImage, 0, kPanelConfigEnd));
+  EXPECT_TRUE(SameRange(saved.PanelBaseline, saved.PanelImage, 0, kPanelConfigEnd));
   // What a configuration read does not carry keeps the file's content.
-  EXPECT_TRUE(SameRange(saved.PanelImage, site.PanelImage, kPanelConfigSize, kImageSize));
+  EXPECT_TRUE(SameRange(saved.PanelImage, site.PanelImage, kPanelConfigEnd, kImageSize));
   EXPECT_EQ(saved.ModuleImage, site.ModuleImage);
 }

@@ -62,7 +62,7 @@ TEST_F(DesktopTcp, ReadTakesTheModuleAndThenThePanelThroughIt) {
   const DeviceModel saved = savedThroughToolbar();
   EXPECT_EQ(saved.ModuleImage, device.ModuleImage);
   EXPECT_EQ(saved.ModuleBaseline, device.ModuleImage);
-  EXPECT_TRUE(SameRange(saved.PanelImage, device.PanelImage, 0, kPanelConfigSize));
-  EXPECT_TRUE(SameRange(saved.PanelBaseline, saved.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(saved.PanelImage, device.PanelImage, 0, kPanelConfigEnd));
+  EXPECT_TRUE(SameRange(saved.PanelBaseline, saved.PanelImage, 0, kPanelConfigEnd));
   EXPECT_EQ(ServerPort(saved.PanelImage), port);  // block 3 stays the program's own
 }

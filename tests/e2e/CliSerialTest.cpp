@@ -46,12 +46,12 @@ TEST_F(SerialPanel, ReadFillsTheConfigurationAndKeepsTheRestOfAnExistingFile) {
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
   const DeviceModel got = LoadOrFail(file);
-  EXPECT_TRUE(SameRange(got.PanelImage, memory_.PanelImage, 0, kPanelConfigSize));
-  EXPECT_TRUE(SameRange(got.PanelBaseline, memory_.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(got.PanelImage, memory_.PanelImage, 0, kPanelConfigEnd));
+  EXPECT_TRUE(SameRange(got.PanelBaseline, memory_.PanelImage, 0, kPanelConfigEnd));
   // Nothing read is marked as changed.
-  EXPECT_TRUE(SameRange(got.PanelImage, got.PanelBaseline, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(got.PanelImage, got.PanelBaseline, 0, kPanelConfigEnd));
   // What a configuration read does not carry keeps the file's content.
-  EXPECT_TRUE(SameRange(got.PanelImage, before.PanelImage, kPanelConfigSize, kImageSize));
+  EXPECT_TRUE(SameRange(got.PanelImage, before.PanelImage, kPanelConfigEnd, kImageSize));
   EXPECT_EQ(got.ModuleImage, before.ModuleImage);
   EXPECT_EQ(got.ModuleBaseline, before.ModuleBaseline);
 }
@@ -71,13 +71,13 @@ TEST_F(SerialPanel, WriteSendsThePendingEditsAndSavesTheNewBaselines) {
 
   const DeviceModel saved = LoadOrFail(file);
   EXPECT_TRUE(SameRange(saved.PanelImage, edited.PanelImage, 0, kImageSize));
-  EXPECT_TRUE(SameRange(saved.PanelBaseline, saved.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(saved.PanelBaseline, saved.PanelImage, 0, kPanelConfigEnd));
   EXPECT_EQ(RunCli({"show", file}).out.count(" *\n"), 0);
 
   const DeviceModel device = deviceAfter();
-  EXPECT_TRUE(SameRange(device.PanelImage, edited.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(device.PanelImage, edited.PanelImage, 0, kPanelConfigEnd));
   // Block 3 is never sent: the device keeps its own.
-  EXPECT_TRUE(SameRange(device.PanelImage, memory_.PanelImage, kPanelConfigSize, 0x400));
+  EXPECT_TRUE(SameRange(device.PanelImage, memory_.PanelImage, kPanelConfigEnd, 0x400));
 }
 
 TEST_F(SerialPanel, EventsPrintTheDevicesLogAndKeepItInTheFile) {
@@ -119,7 +119,7 @@ TEST_F(SerialPanel, ReadSurvivesNoiseBadChecksumsAndDroppedReplies) {
   const QString file = dir_.path("noisy.r8j");
   const auto r = RunCli(serialCli(sim_, {"--log", dir_.path("link.log"), "read", file}));
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(SameRange(LoadOrFail(file).PanelImage, memory_.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(LoadOrFail(file).PanelImage, memory_.PanelImage, 0, kPanelConfigEnd));
   QFile log(dir_.path("link.log"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   EXPECT_TRUE(log.readAll().contains("BAD CRC:")) << "the faults were really injected";
@@ -147,8 +147,8 @@ TEST(SerialModule, ReadAndWriteTheModuleOverTheSerialPort) {
 
   sim.stop();  // the simulator saves its memory as it ends
   const DeviceModel device = LoadOrFail(dir.path("after.r8j"));
-  EXPECT_TRUE(SameRange(device.ModuleImage, edited.ModuleImage, 0, kModuleWrittenSize));
-  EXPECT_TRUE(SameRange(device.ModuleImage, memory.ModuleImage, kModuleWrittenSize, kImageSize));
+  EXPECT_TRUE(SameRange(device.ModuleImage, edited.ModuleImage, 0, kModuleWrittenEnd));
+  EXPECT_TRUE(SameRange(device.ModuleImage, memory.ModuleImage, kModuleWrittenEnd, kImageSize));
 }
 
 TEST(SerialModule, RefusalsEndWithExitOneAndTheProgramsMessage) {

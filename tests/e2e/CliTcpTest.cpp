@@ -54,8 +54,8 @@ TEST_F(TcpLink, ReadTakesTheModuleAndThenThePanelThroughIt) {
   const DeviceModel got = LoadOrFail(file);
   EXPECT_EQ(got.ModuleImage, memory_.ModuleImage);
   EXPECT_EQ(got.ModuleBaseline, memory_.ModuleImage);
-  EXPECT_TRUE(SameRange(got.PanelImage, memory_.PanelImage, 0, kPanelConfigSize));
-  EXPECT_TRUE(SameRange(got.PanelBaseline, memory_.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(got.PanelImage, memory_.PanelImage, 0, kPanelConfigEnd));
+  EXPECT_TRUE(SameRange(got.PanelBaseline, memory_.PanelImage, 0, kPanelConfigEnd));
 }
 
 TEST_F(TcpLink, WriteSendsTheModulesChangedBlocksAndThenThePanel) {
@@ -72,13 +72,13 @@ TEST_F(TcpLink, WriteSendsTheModulesChangedBlocksAndThenThePanel) {
   const auto r = RunCli(cli({"write", file}));
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   const DeviceModel saved = LoadOrFail(file);
-  EXPECT_TRUE(SameRange(saved.ModuleBaseline, edited.ModuleImage, 0, kModuleWrittenSize));
-  EXPECT_TRUE(SameRange(saved.PanelBaseline, edited.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(saved.ModuleBaseline, edited.ModuleImage, 0, kModuleWrittenEnd));
+  EXPECT_TRUE(SameRange(saved.PanelBaseline, edited.PanelImage, 0, kPanelConfigEnd));
 
   module.stop();  // the simulator saves its memory as it ends
   const DeviceModel device = LoadOrFail(dir_.path("after.r8j"));
-  EXPECT_TRUE(SameRange(device.ModuleImage, edited.ModuleImage, 0, kModuleWrittenSize));
-  EXPECT_TRUE(SameRange(device.PanelImage, edited.PanelImage, 0, kPanelConfigSize));
+  EXPECT_TRUE(SameRange(device.ModuleImage, edited.ModuleImage, 0, kModuleWrittenEnd));
+  EXPECT_TRUE(SameRange(device.PanelImage, edited.PanelImage, 0, kPanelConfigEnd));
 }
 
 TEST_F(TcpLink, ASecondModuleIsRefusedWhileTheFirstGoesOn) {

@@ -1,5 +1,7 @@
 #pragma once
 #include "images/ConfigFile.h"
+#include "module/ModuleMap.h"
+#include "panel/PanelMap.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempDir.h"
@@ -43,9 +45,5 @@ inline ::testing::AssertionResult SameRange(const Image &a, const Image &b, int 
          << "first difference at 0x" << std::hex << (mismatch.first - a.begin());
 }
 
-// The panel's configuration blocks 0-2.
-constexpr int kPanelConfigSize = 0x300;
-// The last byte ever written to the module, plus one (block 96).
-constexpr int kModuleWrittenSize = 1552;
 
 }  // namespace vr8::test
