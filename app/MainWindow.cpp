@@ -27,6 +27,9 @@
 namespace vr8 {
 namespace {
 
+// How long a page's refusal stays in the status bar.
+constexpr int kMessageMs = 10000;
+
 // The event grid's design column widths; column 4 is hidden (-1).
 const std::vector<int> kDesignEventColumns{45, 48, 46, 395, -1, 145, 64};
 
@@ -44,8 +47,8 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption) {
 }  // namespace
 
 MainWindow::MainWindow(const ShellServices &services, bool serviceMode, QWidget *parent)
-    : QMainWindow(parent), model_(services.model), link_(services.link), file_(services.file),
-      serviceMode_(serviceMode) {
+    : QMainWindow(parent), model_(services.model), pageServices_(services.model, services.cidCodes),
+      link_(services.link), file_(services.file), serviceMode_(serviceMode) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VR8+/Q2+"));
   setWindowIcon(LoadProgramIcon());
@@ -125,8 +128,15 @@ void MainWindow::buildLayout(const ShellServices &services) {
   auto *row = new QHBoxLayout;
   row->setSpacing(2);
   tree_ = new NavigationTree(serviceMode_, central);
-  PageContext context{model_,      link_,           services.cidCodes, link_.sequencer(),
-                      serviceMode_, eventColumnCount(), this};
+  pageServices_.serviceMode = serviceMode_;
+  pageServices_.mainWindow = this;
+  pageServices_.showMessage = [this](const QString &text) { statusBar()->showMessage(text, kMessageMs); };
+  pageServices_.edited = [this](const EditSnapshot &) {
+    statusBar()->clearMessage();
+    updateModifiedMarkers();
+  };
+  PageContext context{pageServices_, model_,       link_,  services.cidCodes, link_.sequencer(),
+                      serviceMode_,  eventColumnCount(), this};
   pages_ = new PageArea(services.pages, context, tree_->nodeCount(), central);
   row->addWidget(tree_);
   row->addWidget(pages_, 1);

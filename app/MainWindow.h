@@ -48,6 +48,7 @@ public:
 
   NavigationTree *tree() const { return tree_; }
   PageArea *pages() const { return pages_; }
+  PageServices &pageServices() { return pageServices_; }
   MainToolbar *toolbar() const { return toolbar_; }
   ModuleStatusStrip *moduleStrip() const { return moduleStrip_; }
   PanelStatusStrip *panelStrip() const { return panelStrip_; }
@@ -79,6 +80,7 @@ private:
   void selectPage(int node);
 
   DeviceModel &model_;
+  PageServices pageServices_;
   ShellLink &link_;
   ConfigFile &file_;
   const bool serviceMode_;

@@ -1,6 +1,7 @@
 #pragma once
 #include "cid/CodeList.h"
 #include "images/DeviceModel.h"
+#include "images/PageServices.h"
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class ShellLink;
 
 // What a page may take from the shell when it is made.
 struct PageContext {
+  PageServices &services;  // what editor pages take: images, codes, messages
   DeviceModel &model;
   ShellLink &link;
   const CodeList &cidCodes;  // Contact ID descriptions, loaded at start-up
@@ -32,8 +34,8 @@ enum class OnSelect {
 };
 
 // One page of the page area, by the tree node that shows it. A page is a
-// QWidget; it may offer load(DeviceModel&), refresh() and, for a grid whose
-// layout is kept between runs, columnWidths()/setColumnWidths().
+// QWidget; it may offer load() or load(DeviceModel&), refresh() and, for a
+// grid whose layout is kept between runs, columnWidths()/setColumnWidths().
 struct PageEntry {
   int node = -1;
   OnSelect onSelect = OnSelect::Nothing;
@@ -44,19 +46,22 @@ struct PageEntry {
   std::function<void(QWidget *, const std::vector<int> &)> setColumnWidths;
 };
 
-// Makes the entry of page class P: P is built from a PageContext, a
-// DeviceModel or nothing, whichever it takes, and its optional members are
-// found by name.
+// Makes the entry of page class P: P is built from a PageContext, the page
+// services, a DeviceModel or nothing, whichever it takes, and its optional
+// members are found by name.
 template <class P>
 PageEntry MakePage(int node, OnSelect onSelect) {
   PageEntry e{node, onSelect, {}, {}, {}, {}, {}};
   e.create = [](PageContext &c) -> QWidget * {
     if constexpr (std::constructible_from<P, PageContext &>) return new P(c);
+    else if constexpr (std::constructible_from<P, PageServices &>) return new P(c.services);
     else if constexpr (std::constructible_from<P, DeviceModel &>) return new P(c.model);
     else return new P();
   };
   if constexpr (requires(P &p, DeviceModel &m) { p.load(m); })
     e.load = [](QWidget *w, DeviceModel &m) { static_cast<P *>(w)->load(m); };
+  else if constexpr (requires(P &p) { p.load(); })
+    e.load = [](QWidget *w, DeviceModel &) { static_cast<P *>(w)->load(); };
   if constexpr (requires(P &p) { p.refresh(); })
     e.refresh = [](QWidget *w) { static_cast<P *>(w)->refresh(); };
   if constexpr (requires(P &p, const std::vector<int> &v) {
@@ -75,6 +80,8 @@ PageEntry MakePage(int node, OnSelect onSelect) {
 // replaces an earlier one, so a finished page takes over from its placeholder.
 class PageRegistry {
 public:
+  // A page whose selection would load or refresh it must be able to: an
+  // entry that cannot is refused (std::invalid_argument) when it is added.
   void add(PageEntry entry);
   template <class P>
   void add(int node, OnSelect onSelect) { add(MakePage<P>(node, onSelect)); }

@@ -2,8 +2,13 @@
 
 #include "app/NavigationNodes.h"
 #include "app/PageRegistry.h"
+#include "events/EventsPage.h"
 #include "images/RawImageView.h"
 #include "link/LinkLogPage.h"
+#include "panel/InputsPage.h"
+#include "panel/MonitoringPage.h"
+#include "panel/OptionsPage.h"
+#include "panel/OutputsPage.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +36,13 @@ PageEntry linkLogEntry() {
     if (c.sequencer) return new LinkLogPage(*c.sequencer, c.model);
     return new PlaceholderPage(QStringLiteral("log"), QStringLiteral("Brak połączenia z urządzeniami."));
   };
+  return e;
+}
+
+// The event grid has 4 columns, or 7 in service mode.
+PageEntry eventsEntry() {
+  PageEntry e = MakePage<EventsPage>(kNodeEvents, OnSelect::Load);
+  e.create = [](PageContext &c) -> QWidget * { return new EventsPage(c.model, c.eventColumnCount); };
   return e;
 }
 
@@ -103,11 +115,6 @@ void RegisterShellPages(PageRegistry &r) {
     NavNode node;
     const char16_t *contents;
   } kComing[] = {
-      {kNodeOptions, u"Opcje klawiatury, dialera i serwisu, nazwy wejść i użytkowników, hasła."},
-      {kNodeInputs, u"Tabela pięciu wejść: typ linii, reakcja, czułość, opcje."},
-      {kNodeOutputs, u"Typy i czasy działania trzech wyjść."},
-      {kNodeMonitoring, u"Telefony stacji monitorującej, formaty transmisji, identyfikator, testy."},
-      {kNodeEvents, u"Rejestr zdarzeń centrali, od najnowszego."},
       {kNodeTelephone, u"Telefony użytkowników, opcje GSM i SMS modułu."},
       {kNodeStations, u"Stacje monitorujące GPRS: tryby, adresy, porty, klucze, identyfikatory."},
       {kNodeSmsNotification, u"Powiadamianie SMS o zdarzeniach (kody Contact ID)."},
@@ -118,6 +125,11 @@ void RegisterShellPages(PageRegistry &r) {
     r.add(placeholderEntry(page.node, QString::fromUtf16(page.contents)));
 
   // Finished pages, one line each (a page for a node replaces its placeholder).
+  r.add<OptionsPage>(kNodeOptions, OnSelect::Load);
+  r.add<InputsPage>(kNodeInputs, OnSelect::Refresh);
+  r.add<OutputsPage>(kNodeOutputs, OnSelect::Load);
+  r.add<MonitoringPage>(kNodeMonitoring, OnSelect::Load);
+  r.add(eventsEntry());
   r.add<PanelHexView>(kNodePanelHex, OnSelect::Refresh);
   r.add<ModuleHexView>(kNodeModuleHex, OnSelect::Refresh);
   r.add(linkLogEntry());

@@ -1,5 +1,9 @@
 #include "images/Field.h"
 
+#include "cid/MonitoringCodes.h"
+#include "module/ModulePhone.h"
+#include "panel/PhoneDigits.h"
+
 #include <QHash>
 
 namespace vr8 {
@@ -18,6 +22,10 @@ QString ShowField(const DeviceModel &model, const Field &field, bool fromBaselin
 }
 
 QString StoreField(DeviceModel &model, const Field &field, const QString &value) {
+  QString why;
+  if (!FieldEditable(model, field, &why) &&
+      !(LoaderStoresWhenNotEditable(field.editable) && value == ShowField(model, field)))
+    return QStringLiteral("%1: nie można zmienić, %2").arg(field.key, why);
   return field.codec->store(field, model, value);
 }
 
@@ -30,6 +38,23 @@ bool FieldDiffers(const DeviceModel &model, const Field &field) {
 
 void LoadField(DeviceModel &model, const Field &field) {
   if (field.storeOnLoad) StoreField(model, field, ShowField(model, field));
+}
+
+std::optional<QChar> FilterKey(const Field &field, QChar ch) {
+  if (ch.unicode() < 32) return ch;  // control keys (Backspace) pass
+  switch (field.keys) {
+    case KeyFilter::Any: return ch;
+    case KeyFilter::DialKeys: return IsPhoneCharacter(ch) ? std::optional(ch) : std::nullopt;
+    case KeyFilter::CodeKeys: {
+      const QChar upper = ch.toUpper();
+      return IsCodeCharacter(upper) ? std::optional(upper) : std::nullopt;
+    }
+    case KeyFilter::Digits:
+      return (ch >= u'0' && ch <= u'9') || ch == u' ' ? std::optional(ch) : std::nullopt;
+    case KeyFilter::PhoneCells: return IsModulePhoneCharacter(ch) ? std::optional(ch) : std::nullopt;
+    case KeyFilter::Ascii: return ch.unicode() < 128 ? std::optional(ch) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 const std::vector<Field> &AllFields() {

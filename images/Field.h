@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace vr8 {
@@ -30,7 +31,39 @@ struct FieldCodec {
   bool (*differs)(const Field &field, const Image &image, const Image &baseline) = nullptr;
 };
 
-// One setting of a device memory map.
+// The kind of control a page shows a field in.
+enum class Control {
+  None,        // no control of its own: another field's store writes it
+  CheckBox,    // "1" checked, "0" clear
+  RadioGroup,  // the item index
+  ComboBox,    // the item index; -1 shows no selection
+  SpinBox,     // a whole number within min..max
+  LineEdit,    // a text
+  GridCell,    // a cell of a grid, edited in place as a text
+};
+
+// Which typed characters a text control lets through (control keys always pass).
+enum class KeyFilter {
+  Any,
+  DialKeys,     // the panel's telephone numbers: 0-9, B-F, *, #, a-d
+  CodeKeys,     // upper-cased first: 0-9, A-F, *, #
+  Digits,       // 0-9 and blanks
+  PhoneCells,   // the module's telephone table: 0-9, #, *, +
+  Ascii,        // character codes below 128
+};
+
+// When a field's control takes a value typed by the user.
+enum class Editable {
+  Always,
+  ShowOnly,                // shown, never stored
+  Never,                   // hidden and disabled: only the loader stores its value back
+  WithRemoteProgramming,   // enabled while "Programowanie zdalne" is checked
+  WhenAdvancedPortsShown,  // visible only for module firmware below 2.00
+  OnUpdatePage,            // the whole page is disabled (and stores nothing) below 2.00
+  NoControl,               // set by another field's store step
+};
+
+// One setting of a device memory map, with what its control needs.
 struct Field {
   QString key;  // stable, lower-case, dotted: "panel.input3.name"
   Device device = Device::Panel;
@@ -39,20 +72,43 @@ struct Field {
   const FieldCodec *codec = nullptr;
   QString caption;  // the Polish text shown beside the control
   int bitLo = 0, bitHi = 0;  // bit encodings: the bits of the byte at `offset`
-  int min = 0, max = 0;      // range of the control in its shown unit
-  QStringList items;         // radio or combo items, by index
-  int param = 0;             // encoding-specific (a sub-field, an index)
+  Control control = Control::None;
+  int min = 0, max = 0;  // numbers: range in the shown unit; items: 0..count-1
+  int step = 1;          // spin boxes: the increment of one arrow click
+  int maxLength = 0;     // texts: how many characters the control takes
+  QString mask;          // texts: the control's input mask (Qt syntax), none when empty
+  KeyFilter keys = KeyFilter::Any;
+  QStringList items;  // radio or combo items, by index
+  Editable editable = Editable::Always;
+  // Grid codecs that address a record by its place: the users-grid row of a
+  // password, the number of an SMS event, the inputs-grid column of a cell.
+  int row = 0, column = 0;
+  // A second place the store step writes (an address's kind byte, the
+  // advanced-mode port that follows a simple-mode port); 0 for none.
+  int linkedOffset = 0;
   // Page loaders run every control's store step once, which normalises the
   // stored bytes; grid cells are only painted and keep the bytes as they are.
   bool storeOnLoad = true;
 };
+
+// Whether the field's control takes typed values now (firmware version and
+// other settings decide for some module fields); `why` says why not, in Polish.
+bool FieldEditable(const DeviceModel &model, const Field &field, QString *why = nullptr);
+// A page loader still stores back the shown value of a hidden or disabled
+// edit; a disabled update page stores nothing at all.
+bool LoaderStoresWhenNotEditable(Editable when);
+// Whether typing `ch` into the field's control is let through, and as which
+// character (the code keys turn letters to upper case).
+std::optional<QChar> FilterKey(const Field &field, QChar ch);
 
 // "bit:N", "bits:LO-HI" for bit encodings, otherwise the codec's name.
 QString EncodingText(const Field &field);
 
 // The value as the control would show it, from the image or from the baseline.
 QString ShowField(const DeviceModel &model, const Field &field, bool fromBaseline = false);
-// Stores like the control's store step; empty result = stored, else the reason.
+// Stores like the control's store step; empty result = stored, else the reason
+// in Polish (nothing is changed then). A control that is not editable now
+// takes only the value it shows.
 QString StoreField(DeviceModel &model, const Field &field, const QString &value);
 // Whether the control is painted in the changed colour.
 bool FieldDiffers(const DeviceModel &model, const Field &field);

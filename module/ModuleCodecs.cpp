@@ -59,29 +59,23 @@ QString showByteValue(const Field &f, const Image &image) {
   return QString::number(image[f.offset]);
 }
 QString showEventCode(const Field &f, const Image &image) {
-  return LoadEventCode(image, f.param);
+  return LoadEventCode(image, f.row);
 }
 QString showQualifier(const Field &f, const Image &image) {
-  return IsRestoreEvent(image, f.param) ? QStringLiteral("1") : QStringLiteral("0");
+  return IsRestoreEvent(image, f.row) ? QStringLiteral("1") : QStringLiteral("0");
 }
 QString showSmsFormat(const Field &f, const Image &image) {
   return SmsFormatToText(LoadSmsFormat(image, f.offset));
-}
-QString showBit(const Field &f, const Image &image) {
-  return kBitCodec.show(f, image);
-}
-QString showBits(const Field &f, const Image &image) {
-  return kBitsCodec.show(f, image);
 }
 
 // --- What the controls can hold ---------------------------------------------------
 
 QString checkLength(const Field &f, const QString &v) {
-  if (v.size() <= f.max) return {};
-  return QStringLiteral("\"%1\" has %2 characters, the edit takes at most %3")
+  if (v.size() <= f.maxLength) return {};
+  return QStringLiteral("\"%1\" ma %2 znaków, pole przyjmuje najwyżej %3")
       .arg(v)
       .arg(v.size())
-      .arg(f.max);
+      .arg(f.maxLength);
 }
 
 // The grids' key filter drops every character with a code above 127.
@@ -89,7 +83,7 @@ QString checkGridText(const Field &f, const QString &v) {
   for (QChar ch : v) {
     const auto byte = CharToCp1250(ch);
     if (!byte || *byte > kHighestGridCharacter)
-      return QStringLiteral("the table does not take the character \"%1\"").arg(ch);
+      return QStringLiteral("tabela nie przyjmuje znaku \"%1\"").arg(ch);
   }
   return checkLength(f, v);
 }
@@ -97,14 +91,14 @@ QString checkGridText(const Field &f, const QString &v) {
 QString checkPin(const Field &f, const QString &v) {
   const QString pin = TrimBlanks(v);
   if (!std::all_of(pin.begin(), pin.end(), isAsciiDigit))
-    return QStringLiteral("\"%1\" is not a PIN of digits").arg(v);
+    return QStringLiteral("\"%1\" nie jest kodem PIN z cyfr").arg(v);
   return checkLength(f, pin);
 }
 
 // The telephone table's key filter takes only 0-9, "#", "*" and "+".
 QString checkPhoneCell(const Field &f, const QString &v) {
   if (!std::all_of(v.begin(), v.end(), IsModulePhoneCharacter))
-    return QStringLiteral("\"%1\" holds characters other than 0-9 # * +").arg(v);
+    return QStringLiteral("\"%1\" zawiera znaki inne niż 0-9 # * +").arg(v);
   return checkLength(f, v);
 }
 
@@ -116,26 +110,26 @@ QString checkIpMask(const Field &, const QString &v) {
         return o.size() <= kIpMaskOctetLength &&
                std::all_of(o.begin(), o.end(), [](QChar ch) { return isAsciiDigit(ch) || ch == u' '; });
       });
-  return fits ? QString() : QStringLiteral("\"%1\" does not fit the mask 999.999.999.999").arg(v);
+  return fits ? QString() : QStringLiteral("\"%1\" nie pasuje do maski 999.999.999.999").arg(v);
 }
 
 QString checkNumber(const Field &f, const QString &v) {
   const auto n = ParseWholeNumber(v);
   if (n && *n >= f.min && *n <= f.max) return {};
-  return QStringLiteral("\"%1\" is not a number from %2 to %3").arg(v).arg(f.min).arg(f.max);
+  return QStringLiteral("\"%1\" nie jest liczbą od %2 do %3").arg(v).arg(f.min).arg(f.max);
 }
 
 QString checkFlag(const Field &, const QString &v) {
   const QString t = v.trimmed();
   if (t == u"0" || t == u"1") return {};
-  return QStringLiteral("takes 1 or 0, not \"%1\"").arg(v);
+  return QStringLiteral("przyjmuje 1 lub 0, nie \"%1\"").arg(v);
 }
 
 QString checkEventCode(const Field &f, const QString &v) {
   const bool hex = std::all_of(v.begin(), v.end(), [](QChar ch) {
     return isAsciiDigit(ch) || (ch.toUpper() >= u'A' && ch.toUpper() <= u'F');
   });
-  if (!hex) return QStringLiteral("\"%1\" is not a code of hexadecimal digits").arg(v);
+  if (!hex) return QStringLiteral("\"%1\" nie jest kodem z cyfr szesnastkowych").arg(v);
   return checkLength(f, v);
 }
 
@@ -143,7 +137,7 @@ QString checkSmsFormat(const Field &, const QString &v) {
   QString error;
   if (!SmsFormatFromText(v, error)) return error;
   for (QChar ch : v)
-    if (ch.unicode() < kBlankCell) return QStringLiteral("control characters cannot be typed");
+    if (ch.unicode() < kBlankCell) return QStringLiteral("nie można wpisać znaków sterujących");
   return {};
 }
 
@@ -171,10 +165,10 @@ void encodeIp(const Field &f, DeviceModel &m, const QString &v) {
   StoreIp(imageOf(f, m), f.offset, TextToIp(v));
 }
 void encodeAddress(const Field &f, DeviceModel &m, const QString &v) {
-  StoreModuleAddress(imageOf(f, m), f.offset, f.param, v);
+  StoreModuleAddress(imageOf(f, m), f.offset, f.linkedOffset, v);
 }
 void encodeStationPort(const Field &f, DeviceModel &m, const QString &v) {
-  StoreStationPort(imageOf(f, m), f.offset, f.param, ParseWholeNumber(v).value_or(0),
+  StoreStationPort(imageOf(f, m), f.offset, f.linkedOffset, ParseWholeNumber(v).value_or(0),
                    AdvancedPortsShown(m.moduleFirmwareVersion));
 }
 void encodePort(const Field &f, DeviceModel &m, const QString &v) {
@@ -187,20 +181,14 @@ void encodeCount(const Field &f, DeviceModel &m, const QString &v) {
   StoreCount(imageOf(f, m), f.offset, ParseWholeNumber(v).value_or(0));
 }
 void encodeEventCode(const Field &f, DeviceModel &m, const QString &v) {
-  StoreEventCode(imageOf(f, m), f.param, v.toUpper());
+  StoreEventCode(imageOf(f, m), f.row, v.toUpper());
 }
 void encodeQualifier(const Field &f, DeviceModel &m, const QString &v) {
-  StoreQualifier(imageOf(f, m), f.param, v.trimmed() == u"1");
+  StoreQualifier(imageOf(f, m), f.row, v.trimmed() == u"1");
 }
 void encodeSmsFormat(const Field &f, DeviceModel &m, const QString &v) {
   QString error;
   if (const auto cells = SmsFormatFromText(v, error)) StoreSmsFormat(imageOf(f, m), f.offset, *cells);
-}
-void encodeBit(const Field &f, DeviceModel &m, const QString &v) {
-  kBitCodec.store(f, m, v);
-}
-void encodeBits(const Field &f, DeviceModel &m, const QString &v) {
-  kBitsCodec.store(f, m, v);
 }
 void encodeNothing(const Field &, DeviceModel &, const QString &) {}
 
@@ -209,35 +197,23 @@ void encodeNothing(const Field &, DeviceModel &, const QString &) {}
 bool bytesDiffer(const Field &f, const Image &image, const Image &baseline) {
   return RangeDiffers(image, baseline, f.offset, f.width);
 }
-bool bitsDiffer(const Field &f, const Image &image, const Image &baseline) {
-  return MaskedByteDiffers(image, baseline, f.offset, FieldBitsMask(f));
-}
 
-using E = Editable;
 using DiffersFn = bool (*)(const Field &, const Image &, const Image &);
 
 // One module encoding: what the control shows, what it can hold, how it is
-// stored, when it is editable, and how its pending edit is found.
-template <ShowFn Show, CheckFn Check, EncodeFn Encode, Editable When = E::Always,
-          DiffersFn Differs = bytesDiffer>
+// stored, and how its pending edit is found. When it is editable is the
+// field's own rule.
+template <ShowFn Show, CheckFn Check, EncodeFn Encode, DiffersFn Differs = bytesDiffer>
 constexpr FieldCodec ModuleCodec(const char *name) {
-  return FieldCodec{name, Show, ModuleStore<Show, Check, Encode, When>, Differs};
+  return FieldCodec{name, Show, ModuleStore<Show, Check, Encode>, Differs};
 }
 
 }  // namespace
 
 const FieldCodec kModuleTextCodec = ModuleCodec<showText, checkLength, encodeText>("mtext");
 const FieldCodec kGridTextCodec = ModuleCodec<showText, checkGridText, encodeText>("mtext");
-const FieldCodec kProgrammingSmsCodec =
-    ModuleCodec<showText, checkLength, encodeText, E::WithRemoteProgramming>("mtext");
-const FieldCodec kUpdateTextCodec =
-    ModuleCodec<showText, checkLength, encodeText, E::OnUpdatePage>("mtext");
-const FieldCodec kStationAddressCodec =
-    ModuleCodec<showText, checkLength, encodeAddress>("mtext");
-const FieldCodec kUpdateAddressCodec =
-    ModuleCodec<showText, checkLength, encodeAddress, E::OnUpdatePage>("mtext");
-const FieldCodec kAddressKindCodec =
-    ModuleCodec<showByteValue, nullptr, encodeNothing, E::NoControl>("addrkind");
+const FieldCodec kStationAddressCodec = ModuleCodec<showText, checkLength, encodeAddress>("mtext");
+const FieldCodec kAddressKindCodec = ModuleCodec<showByteValue, nullptr, encodeNothing>("addrkind");
 const FieldCodec kIdentifierCodec =
     ModuleCodec<showPadded, checkLength, encodeIdentifier>("mpadded");
 const FieldCodec kStationKeyCodec =
@@ -248,12 +224,8 @@ const FieldCodec kPhoneEditCodec = ModuleCodec<showPhone, checkLength, encodePho
 const FieldCodec kPhoneCellCodec = ModuleCodec<showPhone, checkPhoneCell, encodePhone>("mphone");
 const FieldCodec kIpCodec = ModuleCodec<showIp, checkIpMask, encodeIp>("ipv4");
 const FieldCodec kStationPortCodec = ModuleCodec<showPort, checkNumber, encodeStationPort>("port");
-const FieldCodec kAdvancedPortCodec =
-    ModuleCodec<showPort, checkNumber, encodePort, E::WhenAdvancedPortsShown>("port");
-const FieldCodec kUpdatePortCodec =
-    ModuleCodec<showPort, checkNumber, encodePort, E::OnUpdatePage>("port");
-const FieldCodec kObjectIdCodec =
-    ModuleCodec<showHexCells, nullptr, encodeObjectId, E::Never>("hexcells");
+const FieldCodec kPortCodec = ModuleCodec<showPort, checkNumber, encodePort>("port");
+const FieldCodec kObjectIdCodec = ModuleCodec<showHexCells, nullptr, encodeObjectId>("hexcells");
 const FieldCodec kCountCodec = ModuleCodec<showByteValue, checkNumber, encodeCount>("count");
 const FieldCodec kEventCodeCodec =
     ModuleCodec<showEventCode, checkEventCode, encodeEventCode>("eventcode");
@@ -261,9 +233,5 @@ const FieldCodec kQualifierCodec =
     ModuleCodec<showQualifier, checkFlag, encodeQualifier>("qualifier");
 const FieldCodec kSmsFormatCodec =
     ModuleCodec<showSmsFormat, checkSmsFormat, encodeSmsFormat>("smsformat");
-const FieldCodec kUpdateBitCodec =
-    ModuleCodec<showBit, checkFlag, encodeBit, E::OnUpdatePage, bitsDiffer>("bit");
-const FieldCodec kUpdateBitsCodec =
-    ModuleCodec<showBits, checkNumber, encodeBits, E::OnUpdatePage, bitsDiffer>("bits");
 
 }  // namespace vr8

@@ -8,17 +8,12 @@ namespace vr8 {
 // currently shows is always taken back (that is what a page loader stores).
 // Fields whose control is disabled or hidden take only that value.
 
-// "mtext": zero-ended text over the field's width; the edit takes `max` characters.
+// "mtext": zero-ended text over the field's width; the edit takes `maxLength` characters.
 extern const FieldCodec kModuleTextCodec;
 // "mtext" in a grid: the grid's key filter also refuses characters above 127.
 extern const FieldCodec kGridTextCodec;
-// "mtext" enabled only while remote programming is on.
-extern const FieldCodec kProgrammingSmsCodec;
-// "mtext" on the remote update page (disabled for firmware below 2.00).
-extern const FieldCodec kUpdateTextCodec;
-// "mtext" address: also sets the address kind byte at `param`.
+// "mtext" address: also sets the address kind byte at `linkedOffset`.
 extern const FieldCodec kStationAddressCodec;
-extern const FieldCodec kUpdateAddressCodec;
 // "addrkind": no control of its own, it follows its address.
 extern const FieldCodec kAddressKindCodec;
 // "mpadded": the module identifier, a station key, a GPRS key.
@@ -33,22 +28,18 @@ extern const FieldCodec kPhoneEditCodec;
 extern const FieldCodec kPhoneCellCodec;
 // "ipv4": the DNS server edit with its mask 999.999.999.999.
 extern const FieldCodec kIpCodec;
-// "port": a station's simple-mode port (advanced-mode field at `param`), its
-// advanced-mode port (shown only for old firmware), the update server port.
+// "port": a station's simple-mode port (the advanced-mode port at
+// `linkedOffset` follows it while that is hidden), and any other port.
 extern const FieldCodec kStationPortCodec;
-extern const FieldCodec kAdvancedPortCodec;
-extern const FieldCodec kUpdatePortCodec;
+extern const FieldCodec kPortCodec;
 // "hexcells": an object identifier (hidden; written from the panel identifier).
 extern const FieldCodec kObjectIdCodec;
-// "count": 0..max typed, stored up to 255.
+// "count": min..max typed, stored up to 255.
 extern const FieldCodec kCountCodec;
-// "eventcode" and "qualifier" of SMS notification event `param` (1..32).
+// "eventcode" and "qualifier" of SMS notification event `row` (1..32).
 extern const FieldCodec kEventCodeCodec;
 extern const FieldCodec kQualifierCodec;
 // "smsformat": 32 cells, tokens written {id} {code} {startend} {partition} {number}.
 extern const FieldCodec kSmsFormatCodec;
-// "bit" and "bits" on the remote update page.
-extern const FieldCodec kUpdateBitCodec;
-extern const FieldCodec kUpdateBitsCodec;
 
 }  // namespace vr8

@@ -29,39 +29,47 @@ constexpr const char16_t *kRecipientHeadings[] = {u" A", u"U1", u"U2", u"U3", u"
 class ModuleTable {
 public:
   Field &add(const QString &key, int offset, int width, const FieldCodec &codec,
-             const QString &caption, int max = 0) {
-    return fields.emplace_back(Field{.key = QStringLiteral("module.") + key,
-                                     .device = Device::Module,
-                                     .offset = offset,
-                                     .width = width,
-                                     .codec = &codec,
-                                     .caption = caption,
-                                     .max = max,
-                                     .items = {},
-                                     .param = 0,
-                                     .storeOnLoad = true});
+             const QString &caption, Control control) {
+    Field &f = fields.emplace_back();
+    f.key = QStringLiteral("module.") + key;
+    f.device = Device::Module;
+    f.offset = offset;
+    f.width = width;
+    f.codec = &codec;
+    f.caption = caption;
+    f.control = control;
+    return f;
   }
   // A text edit that accepts `editLength` characters and stores `width` bytes.
   Field &text(const QString &key, int offset, int width, int editLength, const QString &caption,
               const FieldCodec &codec = kModuleTextCodec) {
-    return add(key, offset, width, codec, caption, editLength);
+    Field &f = add(key, offset, width, codec, caption, Control::LineEdit);
+    f.maxLength = editLength;
+    return f;
+  }
+  Field &number(const QString &key, int offset, int width, const FieldCodec &codec,
+                const QString &caption, int max) {
+    Field &f = add(key, offset, width, codec, caption, Control::SpinBox);
+    f.max = max;
+    return f;
   }
   Field &bits(const QString &key, int offset, int lo, int hi, const QString &caption,
-              const FieldCodec &codec = kBitsCodec) {
-    Field &f = add(key, offset, 1, codec, caption, (1 << (hi - lo + 1)) - 1);
+              Control control = Control::RadioGroup) {
+    Field &f = add(key, offset, 1, lo == hi ? kBitCodec : kBitsCodec, caption, control);
+    f.max = (1 << (hi - lo + 1)) - 1;
     f.bitLo = lo;
     f.bitHi = hi;
     return f;
   }
-  Field &bit(const QString &key, int offset, int bit, const QString &caption,
-             const FieldCodec &codec = kBitCodec) {
-    return bits(key, offset, bit, bit, caption, codec);
+  Field &bit(const QString &key, int offset, int bit, const QString &caption) {
+    return bits(key, offset, bit, bit, caption, Control::CheckBox);
   }
   Field &port(const QString &key, int offset, const FieldCodec &codec, const QString &caption) {
-    return add(key, offset, kModulePortWidth, codec, caption, kPortMax);
+    return number(key, offset, kModulePortWidth, codec, caption, kPortMax);
   }
   // A cell of a grid: painted from the image, stored only when edited.
   static Field &cell(Field &f) {
+    f.control = Control::GridCell;
     f.storeOnLoad = false;
     return f;
   }
@@ -75,15 +83,16 @@ QString station(int s) {
 
 void addStationPhones(ModuleTable &t) {
   for (int s = 1; s <= 2; ++s)
-    t.add(station(s) + "phone", s == 1 ? kModuleStationPhone1 : kModuleStationPhone2,
-          kModulePhoneWidth, kPhoneEditCodec, QStringLiteral("Nr telefonu (SMS):"), kPhoneEditLength);
+    t.text(station(s) + "phone", s == 1 ? kModuleStationPhone1 : kModuleStationPhone2,
+           kModulePhoneWidth, kPhoneEditLength, QStringLiteral("Nr telefonu (SMS):"), kPhoneEditCodec);
 }
 
 void addTelephoneTable(ModuleTable &t) {
   for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
-    ModuleTable::cell(t.add(QStringLiteral("phone.") + kPhoneKeys[r],
-                            kModuleNotifyPhones + r * kModulePhoneWidth, kModulePhoneWidth,
-                            kPhoneCellCodec, QStringLiteral("Numer telefonu"), kPhoneEditLength));
+    ModuleTable::cell(t.text(QStringLiteral("phone.") + kPhoneKeys[r],
+                             kModuleNotifyPhones + r * kModulePhoneWidth, kModulePhoneWidth,
+                             kPhoneEditLength, QStringLiteral("Numer telefonu"), kPhoneCellCodec))
+        .keys = KeyFilter::PhoneCells;
   for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
     ModuleTable::cell(t.bit(QStringLiteral("smsconfirm.") + kPhoneKeys[r], kModuleSmsConfirm, r,
                             QStringLiteral("Potw.SMS")));
@@ -91,15 +100,18 @@ void addTelephoneTable(ModuleTable &t) {
 
 void addGprsAccess(ModuleTable &t) {
   for (int s = 1; s <= 2; ++s)
-    t.add(station(s) + "objectid", s == 1 ? kModuleObjectId1 : kModuleObjectId2,
-          kModuleObjectIdWidth, kObjectIdCodec, QStringLiteral("Identyfikator  obiektu:"),
-          kModuleObjectIdWidth);
+    t.text(station(s) + "objectid", s == 1 ? kModuleObjectId1 : kModuleObjectId2,
+           kModuleObjectIdWidth, kModuleObjectIdWidth, QStringLiteral("Identyfikator  obiektu:"),
+           kObjectIdCodec)
+        .editable = Editable::Never;
   t.text("gprs.apn", kModuleGprsApn, kModuleTextWidth, kLongEditLength, QStringLiteral("GPRS APN"));
   t.text("gprs.user", kModuleGprsUser, kModuleTextWidth, kLongEditLength,
          QStringLiteral("Użytkownik:"));
   t.text("gprs.password", kModuleGprsPassword, kModuleTextWidth, kLongEditLength,
          QStringLiteral("Hasło:"));
-  t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"));
+  t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"),
+        Control::LineEdit)
+      .mask = QStringLiteral("000.000.000.000");
 }
 
 void addStations(ModuleTable &t) {
@@ -114,17 +126,17 @@ void addStations(ModuleTable &t) {
     t.text(station(s) + "address", s == 1 ? kModuleStationAddress1 : kModuleStationAddress2,
            kModuleTextWidth, kLongEditLength, QStringLiteral("Adres stacji (GPRS):"),
            kStationAddressCodec)
-        .param = s == 1 ? kModuleAddressKind1 : kModuleAddressKind2;
+        .linkedOffset = s == 1 ? kModuleAddressKind1 : kModuleAddressKind2;
   for (int s = 1; s <= 2; ++s)
-    ModuleTable::cell(t.add(station(s) + "addresskind",
-                            s == 1 ? kModuleAddressKind1 : kModuleAddressKind2, 1,
-                            kAddressKindCodec, QString()));
+    t.add(station(s) + "addresskind", s == 1 ? kModuleAddressKind1 : kModuleAddressKind2, 1,
+          kAddressKindCodec, QString(), Control::None)
+        .editable = Editable::NoControl;
   // The caption reads "Port (tryb prosty):" while old firmware shows the
   // advanced-mode port beside it.
   for (int s = 1; s <= 2; ++s)
     t.port(station(s) + "port", s == 1 ? kModuleStationPort1 : kModuleStationPort2,
            kStationPortCodec, QStringLiteral("Port:"))
-        .param = s == 1 ? kModuleAdvancedPort1 : kModuleAdvancedPort2;
+        .linkedOffset = s == 1 ? kModuleAdvancedPort1 : kModuleAdvancedPort2;
   for (int s = 1; s <= 2; ++s)
     t.text(station(s) + "smsformat", s == 1 ? kModuleSmsFormat1 : kModuleSmsFormat2,
            kModuleSmsFormatWidth, kModuleSmsFormatWidth, QStringLiteral("Stacja %1:").arg(s),
@@ -136,7 +148,8 @@ void addOptions(ModuleTable &t) {
                                  QStringLiteral("GPRS"),
                                  QStringLiteral("GPRS, SMS gdy problem z GPRS")};
   t.text("module.programmingsms", kModuleProgrammingSms, kModuleShortTextWidth, kLongEditLength,
-         QStringLiteral("SMS inicjujący:"), kProgrammingSmsCodec);
+         QStringLiteral("SMS inicjujący:"))
+      .editable = Editable::WithRemoteProgramming;
   t.bit("sms.notification", kModuleSmsOptions, kBitSmsNotification,
         QStringLiteral("Powiadamianie SMS"));
   t.bit("sms.addnumber", kModuleSmsOptions, kBitSmsAddNumber,
@@ -151,7 +164,8 @@ void addOptions(ModuleTable &t) {
       .items = stationModes;
   t.bit("module.remoteprogramming", kModuleMonitoring, kBitRemoteProgramming,
         QStringLiteral("Programowanie zdalne"));
-  t.bit("gprs.protocol", kModuleMonitoring, kBitUdpProtocol, QStringLiteral("Monitorowanie GPRS"))
+  t.bits("gprs.protocol", kModuleMonitoring, kBitUdpProtocol, kBitUdpProtocol,
+         QStringLiteral("Monitorowanie GPRS"))
       .items = QStringList{QStringLiteral("TCP/IP"), QStringLiteral("UDP")};
 }
 
@@ -160,25 +174,29 @@ void addSmsEvents(ModuleTable &t) {
     const QString event = QStringLiteral("smsevent%1.").arg(k);
     // Drawing the "R" cell replaces a qualifier other than 1 or 3 by 1, so
     // showing the grid stores it back like a loader would.
-    t.add(event + "qualifier", SmsEventRecord(k), 1, kQualifierCodec, QStringLiteral("R"), 1)
-        .param = k;
-    ModuleTable::cell(t.add(event + "code", SmsEventRecord(k) + 1, kModuleSmsEventCodeWidth,
-                            kEventCodeCodec, QStringLiteral("KOD"), kModuleSmsEventCodeWidth))
-        .param = k;
+    Field &qualifier = t.add(event + "qualifier", SmsEventRecord(k), 1, kQualifierCodec,
+                             QStringLiteral("R"), Control::GridCell);
+    qualifier.max = 1;
+    qualifier.row = k;
+    ModuleTable::cell(t.text(event + "code", SmsEventRecord(k) + 1, kModuleSmsEventCodeWidth,
+                             kModuleSmsEventCodeWidth, QStringLiteral("KOD"), kEventCodeCodec))
+        .row = k;
     for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
       ModuleTable::cell(t.bit(event + kPhoneKeys[r], SmsRecipients(k), r,
                               QString::fromUtf16(kRecipientHeadings[r])));
     ModuleTable::cell(t.text(event + "text", SmsEventText(k), kModuleTextWidth, kLongEditLength,
-                             QStringLiteral("SMS"), kGridTextCodec));
+                             QStringLiteral("SMS"), kGridTextCodec))
+        .keys = KeyFilter::Ascii;
   }
 }
 
 void addRestartAndUssd(ModuleTable &t) {
   for (int s = 1; s <= 2; ++s)
     t.port(station(s) + "advancedport", s == 1 ? kModuleAdvancedPort1 : kModuleAdvancedPort2,
-           kAdvancedPortCodec, QStringLiteral("Port (tryb zaawansowany):"));
-  t.add("gsm.restarthours", kModuleRestartHours, 1, kCountCodec,
-        QStringLiteral("Automatyczny restart co:"), kCountEditMax);
+           kPortCodec, QStringLiteral("Port (tryb zaawansowany):"))
+        .editable = Editable::WhenAdvancedPortsShown;
+  t.number("gsm.restarthours", kModuleRestartHours, 1, kCountCodec,
+           QStringLiteral("Automatyczny restart co:"), kCountEditMax);
   t.text("gsm.ussd", kModuleUssdSms, kModuleShortTextWidth, kLongEditLength,
          QStringLiteral("SMS przesylania kodow sieciowych (USSD):"));
 }
@@ -190,20 +208,24 @@ void addSmsControl(ModuleTable &t) {
   for (int r = 1; r <= kModuleSmsControlCount; ++r)
     ModuleTable::cell(t.text(QStringLiteral("smscontrol%1.text").arg(r),
                              kModuleSmsControl + (r - 1) * kModuleTextWidth, kModuleTextWidth,
-                             kLongEditLength, QString::fromUtf16(commands[r - 1]), kGridTextCodec));
+                             kLongEditLength, QString::fromUtf16(commands[r - 1]), kGridTextCodec))
+        .keys = KeyFilter::Ascii;
 }
 
 void addRemoteUpdate(ModuleTable &t) {
-  t.text("update.server", kModuleUpdateServer, kModuleTextWidth, kLongEditLength,
-         QStringLiteral("Serwer aktualizacji:"), kUpdateAddressCodec)
-      .param = kModuleUpdateServerKind;
-  ModuleTable::cell(
-      t.add("update.serverkind", kModuleUpdateServerKind, 1, kAddressKindCodec, QString()));
-  t.port("update.port", kModuleUpdatePort, kUpdatePortCodec, QStringLiteral("Port:"));
-  t.bits("update.period", kModuleUpdatePeriod, kBitsUpdatePeriodLo, kBitsUpdatePeriodHi,
-         QStringLiteral("co:"), kUpdateBitsCodec);  // 0..31 days
-  t.text("update.sms", kModuleUpdateSms, kModuleShortTextWidth, kModuleShortTextWidth,
-         QStringLiteral("SMS inicjujący aktualizację:"), kUpdateTextCodec);
+  // The whole page is disabled, and stores nothing, for old firmware.
+  const auto onPage = [](Field &f) { f.editable = Editable::OnUpdatePage; };
+  Field &server = t.text("update.server", kModuleUpdateServer, kModuleTextWidth, kLongEditLength,
+                         QStringLiteral("Serwer aktualizacji:"), kStationAddressCodec);
+  server.linkedOffset = kModuleUpdateServerKind;
+  onPage(server);
+  t.add("update.serverkind", kModuleUpdateServerKind, 1, kAddressKindCodec, QString(), Control::None)
+      .editable = Editable::NoControl;
+  onPage(t.port("update.port", kModuleUpdatePort, kPortCodec, QStringLiteral("Port:")));
+  onPage(t.bits("update.period", kModuleUpdatePeriod, kBitsUpdatePeriodLo, kBitsUpdatePeriodHi,
+                QStringLiteral("co:"), Control::SpinBox));  // 0..31 days
+  onPage(t.text("update.sms", kModuleUpdateSms, kModuleShortTextWidth, kModuleShortTextWidth,
+                QStringLiteral("SMS inicjujący aktualizację:")));
   const struct {
     const char *key;
     int offset;
@@ -212,21 +234,21 @@ void addRemoteUpdate(ModuleTable &t) {
                  {"update.nonetext", kModuleUpdateNoneText, u"Brak nowszego firmware:"},
                  {"update.failedtext", kModuleUpdateFailedText, u"Aktualizacja nieudana:"}};
   for (const auto &r : reports)
-    t.text(r.key, r.offset, kModuleTextWidth, kModuleUpdateReportMaxLength,
-           QString::fromUtf16(r.caption), kUpdateTextCodec);
-  t.bit("update.serverfromsms", kModuleUpdateOptions, kBitServerFromSms,
-        QStringLiteral("Adres serwera z SMS"), kUpdateBitCodec);
-  t.bit("update.afterrestart", kModuleUpdateOptions, kBitUpdateAfterRestart,
-        QStringLiteral("po każdym restarcie"), kUpdateBitCodec);
+    onPage(t.text(r.key, r.offset, kModuleTextWidth, kModuleUpdateReportMaxLength,
+                  QString::fromUtf16(r.caption)));
+  onPage(t.bit("update.serverfromsms", kModuleUpdateOptions, kBitServerFromSms,
+               QStringLiteral("Adres serwera z SMS")));
+  onPage(t.bit("update.afterrestart", kModuleUpdateOptions, kBitUpdateAfterRestart,
+               QStringLiteral("po każdym restarcie")));
 }
 
 std::vector<Field> buildModuleFields() {
   ModuleTable t;
   t.text("module.id", kModuleId, kModuleIdWidth, kModuleIdWidth,
          QStringLiteral("Identyfikator DUDU-V2+:"), kIdentifierCodec);
-  t.add("gsm.pin", kModulePin, kModulePinWidth, kPinCodec, QStringLiteral("PIN:"), kModulePinWidth);
-  t.add("gsm.smscentre", kModuleSmsCentre, kModulePhoneWidth, kPhoneEditCodec,
-        QStringLiteral("Centrum SMS:"), kPhoneEditLength);
+  t.text("gsm.pin", kModulePin, kModulePinWidth, kModulePinWidth, QStringLiteral("PIN:"), kPinCodec);
+  t.text("gsm.smscentre", kModuleSmsCentre, kModulePhoneWidth, kPhoneEditLength,
+         QStringLiteral("Centrum SMS:"), kPhoneEditCodec);
   addStationPhones(t);
   addTelephoneTable(t);
   addGprsAccess(t);

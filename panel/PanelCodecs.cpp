@@ -6,6 +6,7 @@
 #include "images/Cp1250.h"
 #include "panel/InputsTable.h"
 #include "panel/PanelEncoders.h"
+#include "panel/PanelTexts.h"
 #include "panel/PhoneDigits.h"
 
 #include <QRegularExpression>
@@ -28,7 +29,7 @@ QString refused(const Field &field, const QString &value, const QString &why) {
 }
 
 QString tooLong(const Field &field, const QString &value, int length) {
-  return refused(field, value, QStringLiteral("is longer than the %1 characters the field takes").arg(length));
+  return refused(field, value, QStringLiteral("jest dłuższe niż %1 znaków, które przyjmuje pole").arg(length));
 }
 
 bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
@@ -91,12 +92,12 @@ QString showPhone(const Field &field, const Image &image) { return DecodePhone(i
 
 QString storePhone(const Field &field, DeviceModel &model, const QString &value) {
   if (value.size() > kPhoneNibbles) return tooLong(field, value, kPhoneNibbles);
-  if (field.param == kStationPhone && !allOf(value, IsPhoneCharacter))
-    return refused(field, value, QStringLiteral("holds a key the number field does not take (0-9, B-F, *, #, a-d)"));
+  if (field.keys == KeyFilter::DialKeys && !allOf(value, IsPhoneCharacter))
+    return refused(field, value, QStringLiteral("zawiera znak, którego numer nie przyjmuje (0-9, B-F, *, #, a-d)"));
   // The edit holds 16 characters, but "*", "#" and "a".."d" take two of the
   // 16 digit places: refuse what the panel would silently cut off.
   if (PhoneNibbleCount(value) > kPhoneNibbles)
-    return refused(field, value, QStringLiteral("does not fit the 16 digit places (*, # and a-d take two)"));
+    return refused(field, value, QStringLiteral("nie mieści się w 16 miejscach na cyfry (*, # i a-d zajmują po dwa)"));
   EncodePhone(imageOf(field, model), value, field.offset);
   return {};
 }
@@ -106,18 +107,18 @@ QString showName(const Field &field, const Image &image) { return LoadName(image
 QString storeName(const Field &field, DeviceModel &model, const QString &value) {
   if (value.size() > kNameLength) return tooLong(field, value, kNameLength);
   if (!allOf(value, [](QChar ch) { return ch.unicode() >= 32 && CharToCp1250(ch); }))
-    return refused(field, value, QStringLiteral("holds a character the panel cannot store"));
+    return refused(field, value, QStringLiteral("zawiera znak, którego centrala nie zapisze"));
   StoreName(imageOf(field, model), field.offset, 1, value);
   return {};
 }
 
-QString showPassword(const Field &field, const Image &image) { return DecodePassword(image, field.param); }
+QString showPassword(const Field &field, const Image &image) { return DecodePassword(image, field.row); }
 
 QString storePassword(const Field &field, DeviceModel &model, const QString &value) {
   if (value.size() > kPasswordMaxDigits) return tooLong(field, value, kPasswordMaxDigits);
-  if (!allOf(value, isDigitOrBlank)) return refused(field, value, QStringLiteral("is not a password of digits"));
-  if (!EncodePassword(imageOf(field, model), field.param, value))
-    return refused(field, value, QStringLiteral("has no password slot"));
+  if (!allOf(value, isDigitOrBlank)) return refused(field, value, QStringLiteral("nie jest hasłem z cyfr"));
+  if (!EncodePassword(imageOf(field, model), field.row, value))
+    return refused(field, value, QStringLiteral("nie ma miejsca na hasło"));
   return {};
 }
 
@@ -126,7 +127,7 @@ QString showCommPassword(const Field &field, const Image &image) {
 }
 
 QString storeCommPassword(const Field &field, DeviceModel &, const QString &value) {
-  return refused(field, value, QStringLiteral("cannot be stored: the field is shown only"));
+  return refused(field, value, QStringLiteral("nie można zapisać: pole jest tylko do odczytu"));
 }
 
 QString showPanelId(const Field &, const Image &image) { return PanelIdText(image); }
@@ -136,7 +137,7 @@ QString storePanelId(const Field &field, DeviceModel &model, const QString &valu
   // The identifier takes the keys of a code cell, typed letters in upper case;
   // blanks stand for the digits 0 it shows as blanks.
   if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
-    return refused(field, value, QStringLiteral("holds a key the identifier does not take (0-9, A-F, #, *)"));
+    return refused(field, value, QStringLiteral("zawiera znak, którego identyfikator nie przyjmuje (0-9, A-F, #, *)"));
   StorePanelId(model.PanelImage, model.ModuleImage, value.toUpper());
   return {};
 }
@@ -156,7 +157,7 @@ QString storeTestPeriod(const Field &field, DeviceModel &model, const QString &v
   else if (isDigits(value, 0, 6))
     digits = value;
   else
-    return refused(field, value, QStringLiteral("is neither \"DD dni HH godz. MM min.\" nor up to 6 digits"));
+    return refused(field, value, QStringLiteral("nie jest ani \"DD dni GG godz. MM min.\", ani najwyżej 6 cyframi"));
   StoreTestPeriod(imageOf(field, model), PanelAddress(field.offset), digits);
   return {};
 }
@@ -166,7 +167,7 @@ QString showTestTime(const Field &, const Image &image) { return TestTimeText(im
 QString storeTestTime(const Field &field, DeviceModel &model, const QString &value) {
   static const QRegularExpression masked(QStringLiteral("^[0-9 ]{2}:[0-9 ]{2}$"));
   if (!value.isEmpty() && !masked.match(value).hasMatch())
-    return refused(field, value, QStringLiteral("is not a time \"HH:MM\" (empty: no daily test)"));
+    return refused(field, value, QStringLiteral("nie jest godziną \"GG:MM\" (puste: bez testu dobowego)"));
   StoreTestTime(imageOf(field, model), value);
   return {};
 }
@@ -180,8 +181,12 @@ int sensitivityInput(const Field &field) { return (field.offset - kSensitivities
 std::optional<QString> inputCellValue(int column, const QString &value) {
   const QString v = value.trimmed();
   switch (column) {
-    case kLineTypeColumn: return isDigits(v, 1, 1) ? std::optional(v) : std::nullopt;
-    case kReactionColumn: return isDigits(v, 1, 2) ? std::optional(v) : std::nullopt;
+    // Only the listed types: a typo must not turn into "0: Brak czujki" and
+    // silently disable the input.
+    case kLineTypeColumn:
+      return isDigits(v, 1, 1) && v.toInt() < kLineTypeCount ? std::optional(v) : std::nullopt;
+    case kReactionColumn:
+      return isDigits(v, 1, 2) && v.toInt() < kReactionTypeCount ? std::optional(v) : std::nullopt;
     case kEntryTimeColumn: {
       const QString number = v.endsWith(QStringLiteral(" sek.")) ? v.chopped(5).trimmed() : v;
       return isDigits(number, 1, 3) ? std::optional(number) : std::nullopt;
@@ -193,18 +198,18 @@ std::optional<QString> inputCellValue(int column, const QString &value) {
 }
 
 QString showInputRecord(const Field &field, const Image &image) {
-  return InputCellEditText(image, recordInput(field), field.param);
+  return InputCellEditText(image, recordInput(field), field.column);
 }
 
 QString storeInputRecord(const Field &field, DeviceModel &model, const QString &value) {
-  const auto text = inputCellValue(field.param, value);
-  if (!text) return refused(field, value, QStringLiteral("is not a value the cell takes"));
-  StoreInputCell(imageOf(field, model), recordInput(field), field.param, *text);
+  const auto text = inputCellValue(field.column, value);
+  if (!text) return refused(field, value, QStringLiteral("nie jest wartością, którą przyjmuje komórka"));
+  StoreInputCell(imageOf(field, model), recordInput(field), field.column, *text);
   return {};
 }
 
 bool inputRecordDiffers(const Field &field, const Image &image, const Image &baseline) {
-  return InputCellDiffers(image, baseline, recordInput(field), field.param);
+  return InputCellDiffers(image, baseline, recordInput(field), field.column);
 }
 
 QString showSensitivity(const Field &field, const Image &image) {
@@ -213,7 +218,7 @@ QString showSensitivity(const Field &field, const Image &image) {
 
 QString storeSensitivity(const Field &field, DeviceModel &model, const QString &value) {
   const QString v = value.trimmed();
-  if (!isDigits(v, 1, 4)) return refused(field, value, QStringLiteral("is not a time in ms of up to 4 digits"));
+  if (!isDigits(v, 1, 4)) return refused(field, value, QStringLiteral("nie jest czasem w ms o najwyżej 4 cyfrach"));
   StoreInputCell(imageOf(field, model), sensitivityInput(field), kSensitivityColumn, v);
   return {};
 }
@@ -225,7 +230,7 @@ QString showCode(const Field &field, const Image &image) { return CodeText(image
 QString storeCode(const Field &field, DeviceModel &model, const QString &value) {
   if (value.size() > kCodeMaxLength) return tooLong(field, value, kCodeMaxLength);
   if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
-    return refused(field, value, QStringLiteral("holds a key a code cell does not take (0-9, A-F, #, *)"));
+    return refused(field, value, QStringLiteral("zawiera znak, którego komórka kodu nie przyjmuje (0-9, A-F, #, *)"));
   imageOf(field, model)[field.offset] = ParseCode(value);
   return {};
 }

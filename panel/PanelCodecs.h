@@ -14,19 +14,16 @@ namespace vr8 {
 extern const FieldCodec kPanelByteCodec;     // "byte"
 extern const FieldCodec kOutputTimeCodec;    // "x4s": seconds, stored in units of 4 s
 extern const FieldCodec kClockCorrectionCodec;  // "clockcorr": -19..19 s per day
-extern const FieldCodec kPhoneCodec;         // "phone": param kStationPhone filters keys
+extern const FieldCodec kPhoneCodec;         // "phone": dial keys only where the field filters them
 extern const FieldCodec kNameCodec;          // "name": 16 characters at `offset`
-extern const FieldCodec kPasswordCodec;      // "password": param = users-grid row
+extern const FieldCodec kPasswordCodec;      // "password": `row` = users-grid row
 extern const FieldCodec kCommPasswordCodec;  // "hex16": shown only
 extern const FieldCodec kPanelIdCodec;       // "panelid"
 extern const FieldCodec kTestPeriodCodec;    // "testperiod"
 extern const FieldCodec kTestTimeCodec;      // "testtime"
-extern const FieldCodec kInputRecordCodec;   // "inputrecord": param = inputs-grid column
+extern const FieldCodec kInputRecordCodec;   // "inputrecord": `column` = inputs-grid column
 extern const FieldCodec kSensitivityCodec;   // "sensitivity"
 extern const FieldCodec kCodeCodec;          // "code": a monitoring event code
-
-// Field::param of a telephone number whose edit lets only dialable keys through.
-constexpr int kStationPhone = 1;
 
 // The text a test period shows: "00 dni 12 godz. 30 min." (days, hours, minutes).
 QString TestPeriodShown(const QString &digits);

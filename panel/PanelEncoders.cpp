@@ -111,6 +111,12 @@ QString DecodePassword(const Image &panel, int row) {
   return digits.size() < 4 ? QString() : digits;
 }
 
+QString ServicePasswordShort(const Image &panel) {
+  QString hex;
+  for (int i = 0; i < kServicePasswordShownBytes; ++i) hex += ByteToHex(panel[kServicePassword + i]);
+  return decimalDigits(hex);
+}
+
 bool EncodePassword(Image &panel, int row, const QString &text) {
   if (!hasPasswordSlot(row)) return false;
   const PanelAddress slot = PasswordAddress(row);

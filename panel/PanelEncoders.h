@@ -51,6 +51,10 @@ constexpr quint8 kNoDailyTest = 0x99;
 // Row 0 = A, 1..5 = U1..U5, 6 = S. Digits are decimal nibbles, first digit in
 // the high nibble, the rest filled with 0xA. Fewer than 4 digits read as empty.
 QString DecodePassword(const Image &panel, int row);
+// The "Hasło serwisowe" field: the decimal digits among the first six
+// digit places of the service password (so at most six digits).
+constexpr int kServicePasswordShownBytes = 3;
+QString ServicePasswordShort(const Image &panel);
 // Stores the digits of `text`; false (nothing stored) for a row without a slot.
 bool EncodePassword(Image &panel, int row, const QString &text);
 
@@ -67,6 +71,7 @@ constexpr int kClockCorrectionLimit = 19;
 
 // --- output times, units of 4 seconds ---------------------------------------
 constexpr int kOutputTimeMaxSeconds = 1020;
+constexpr int kOutputTimeUnitSeconds = 4;
 int OutputTimeSeconds(quint8 byte);
 // Seconds above 1020 count as 1020; the quarter is rounded to the nearest
 // unit, halves to the even one (10 s -> 2, 14 s -> 4), and any time above 0

@@ -17,8 +17,10 @@ namespace {
 // control. Keys are "panel.<group>.<item>"; grid cells carry the row and
 // column of their grid in the caption.
 
-Field field(const QString &key, const FieldCodec &codec, int offset, int width, const QString &caption) {
+Field field(const QString &key, const FieldCodec &codec, int offset, int width, const QString &caption,
+            Control control = Control::LineEdit) {
   Field f;
+  f.control = control;
   f.key = QStringLiteral("panel.") + key;
   f.device = Device::Panel;
   f.offset = offset;
@@ -31,7 +33,7 @@ Field field(const QString &key, const FieldCodec &codec, int offset, int width, 
 
 Field radioGroup(const QString &key, int offset, int bitLo, int bitHi, const QString &caption,
                  const QStringList &items) {
-  Field f = field(key, kBitsCodec, offset, 1, caption);
+  Field f = field(key, kBitsCodec, offset, 1, caption, Control::RadioGroup);
   f.bitLo = bitLo;
   f.bitHi = bitHi;
   f.max = int(items.size()) - 1;
@@ -41,7 +43,7 @@ Field radioGroup(const QString &key, int offset, int bitLo, int bitHi, const QSt
 
 // A spin edit stored as the whole byte; the panel reads bits 0..bitHi of it.
 Field spinEdit(const QString &key, int offset, const QString &caption, int max, int bitHi = 7) {
-  Field f = field(key, kPanelByteCodec, offset, 1, caption);
+  Field f = field(key, kPanelByteCodec, offset, 1, caption, Control::SpinBox);
   f.bitHi = bitHi;
   f.max = max;
   return f;
@@ -50,19 +52,22 @@ Field spinEdit(const QString &key, int offset, const QString &caption, int max, 
 Field comboBox(const QString &key, int offset, const QString &caption, const QStringList &items,
                int bitHi, bool storeOnLoad) {
   Field f = spinEdit(key, offset, caption, int(items.size()) - 1, bitHi);
+  f.control = Control::ComboBox;
   f.items = items;
   f.storeOnLoad = storeOnLoad;
   return f;
 }
 
 Field outputTime(const QString &key, int offset, const QString &caption) {
-  Field f = field(key, kOutputTimeCodec, offset, 1, caption);
+  Field f = field(key, kOutputTimeCodec, offset, 1, caption, Control::SpinBox);
   f.max = kOutputTimeMaxSeconds;
+  f.step = kOutputTimeUnitSeconds;
   return f;
 }
 
 // Cells of the owner-drawn grids are only painted when a page loads.
 Field gridCell(Field f) {
+  f.control = Control::GridCell;
   f.storeOnLoad = false;
   return f;
 }
@@ -126,7 +131,8 @@ const CheckBoxEntry kCheckBoxes[] = {
 void addCheckBoxes(std::vector<Field> &v) {
   for (const CheckBoxEntry &entry : kCheckBoxes) {
     const TagBit bound = *TagBinding(entry.tag);
-    Field f = field(entry.key, kBitCodec, bound.offset, 1, CheckBoxCaption(QString::fromUtf8(entry.text)));
+    Field f = field(entry.key, kBitCodec, bound.offset, 1, CheckBoxCaption(QString::fromUtf8(entry.text)),
+                    Control::CheckBox);
     f.bitLo = f.bitHi = bound.bit;
     f.max = 1;
     f.storeOnLoad = entry.storeOnLoad;
@@ -135,7 +141,8 @@ void addCheckBoxes(std::vector<Field> &v) {
 }
 
 void addOptions(std::vector<Field> &v) {
-  Field clock = field("options.clockcorrection", kClockCorrectionCodec, kClockCorrection, 1, "Korekta zegara");
+  Field clock = field("options.clockcorrection", kClockCorrectionCodec, kClockCorrection, 1, "Korekta zegara",
+                      Control::SpinBox);
   clock.min = -kClockCorrectionLimit;
   clock.max = kClockCorrectionLimit;
   v.push_back(clock);
@@ -154,12 +161,18 @@ void addInputs(std::vector<Field> &v) {
   for (int n = 1; n <= kInputCount; ++n) {
     const QString group = QStringLiteral("input%1.").arg(n);
     const QString row = QString::number(n);
-    v.push_back(gridCell(field(group + "name", kNameCodec, InputNameAddress(n), kNameStride,
-                               cellCaption(row, headers[kInputNameColumn]))));
+    Field name = gridCell(field(group + "name", kNameCodec, InputNameAddress(n), kNameStride,
+                                cellCaption(row, headers[kInputNameColumn])));
+    name.maxLength = kNameStride;
+    v.push_back(name);
     for (int column = kLineTypeColumn; column <= kLastFlagColumn; ++column) {
       const QString caption = cellCaption(row, headers[column]);
       if (column == kSensitivityColumn) {
-        v.push_back(gridCell(field(group + "sensitivity", kSensitivityCodec, SensitivityAddress(n), 1, caption)));
+        Field f = gridCell(field(group + "sensitivity", kSensitivityCodec, SensitivityAddress(n), 1, caption));
+        f.column = column;
+        f.maxLength = 4;
+        f.keys = KeyFilter::Digits;
+        v.push_back(f);
         continue;
       }
       static const QStringList kItems = {"", "", "linetype", "", "reaction", "entrytime"};
@@ -168,7 +181,9 @@ void addInputs(std::vector<Field> &v) {
       Field f = field(group + item, kInputRecordCodec, bits.offset, 1, caption);
       f.bitLo = qCountTrailingZeroBits(bits.mask);
       f.bitHi = f.bitLo + qPopulationCount(bits.mask) - 1;
-      f.param = column;
+      f.column = column;
+      f.maxLength = column == kEntryTimeColumn ? 3 : column == kReactionColumn ? 2 : 1;
+      if (column < kFirstFlagColumn) f.keys = KeyFilter::Digits;
       v.push_back(gridCell(f));
     }
   }
@@ -182,15 +197,26 @@ void addMonitoring(std::vector<Field> &v) {
   for (int s = 1; s <= 2; ++s) {
     Field phone = field(QStringLiteral("station%1.phone").arg(s), kPhoneCodec, s == 1 ? kStation1Phone : kStation2Phone,
                         kPhoneDigitsSize, QStringLiteral("Numer telefonu: %1:").arg(s));
-    phone.param = kStationPhone;
+    phone.maxLength = kPhoneNibbles;
+    phone.keys = KeyFilter::DialKeys;
     v.push_back(phone);
   }
-  v.push_back(field("monitoring.panelid", kPanelIdCodec, kPanelId, 2, "Identyfikator centrali:"));
-  v.push_back(field("monitoring.testperiod", kTestPeriodCodec, kTestPeriod, 3, "Co:"));
-  v.back().storeOnLoad = false;  // stored only while the field has the focus
-  v.push_back(field("monitoring.armedtestperiod", kTestPeriodCodec, kArmedTestPeriod, 3, "gdy czuwa:"));
-  v.back().storeOnLoad = false;
-  v.push_back(field("monitoring.testtime", kTestTimeCodec, kTestTime, 2, "O godzinie:"));
+  Field id = field("monitoring.panelid", kPanelIdCodec, kPanelId, 2, "Identyfikator centrali:");
+  id.maxLength = 4;
+  id.keys = KeyFilter::CodeKeys;
+  v.push_back(id);
+  for (const auto &[key, address, caption] :
+       {std::tuple{"monitoring.testperiod", kTestPeriod, "Co:"},
+        std::tuple{"monitoring.armedtestperiod", kArmedTestPeriod, "gdy czuwa:"}}) {
+    Field period = field(key, kTestPeriodCodec, address, 3, caption);
+    // "d" and "n" are mask characters of their own: escaped, they read as text.
+    period.mask = QStringLiteral("00 \\d\\ni 00 go\\dz. 00 mi\\n.");
+    period.storeOnLoad = false;  // stored only while the field has the focus
+    v.push_back(period);
+  }
+  Field time = field("monitoring.testtime", kTestTimeCodec, kTestTime, 2, "O godzinie:");
+  time.mask = QStringLiteral("00:00");
+  v.push_back(time);
 }
 
 void addOutputs(std::vector<Field> &v) {
@@ -208,12 +234,15 @@ void addOutputs(std::vector<Field> &v) {
 }
 
 void addDownloading(std::vector<Field> &v) {
-  v.push_back(field("downloading.computerphone", kPhoneCodec, kComputerPhone, kPhoneDigitsSize,
-                    "Nr telefonu do komputera:"));
+  Field phone = field("downloading.computerphone", kPhoneCodec, kComputerPhone, kPhoneDigitsSize,
+                      "Nr telefonu do komputera:");
+  phone.maxLength = kPhoneNibbles;
+  v.push_back(phone);
   for (const auto &[key, address, caption] :
        {std::tuple{"downloading.computerpassword", kComputerCommPassword, "Hasło komunikacji komp.:"},
         std::tuple{"downloading.panelpassword", kPanelCommPassword, "Hasło komunikacji centrali:"}}) {
     Field f = field(key, kCommPasswordCodec, address, kCommPasswordSize, caption);
+    f.editable = Editable::ShowOnly;
     f.storeOnLoad = false;  // filled by the page loader, never stored
     v.push_back(f);
   }
@@ -228,11 +257,15 @@ void addUsers(std::vector<Field> &v) {
     const QString label = userA ? QStringLiteral("A") : service ? QStringLiteral("S") : QStringLiteral("U%1").arg(row);
     if (!service) {
       const int nameAt = userA ? kUserAName : kUserNames + (row - 1) * kNameStride;
-      v.push_back(gridCell(field(group + "name", kNameCodec, nameAt, kNameStride, cellCaption(label, names))));
+      Field name = gridCell(field(group + "name", kNameCodec, nameAt, kNameStride, cellCaption(label, names)));
+      name.maxLength = kNameStride;
+      v.push_back(name);
     }
     Field password = field(group + "password", kPasswordCodec, PasswordAddress(row), kPasswordSize,
                            cellCaption(label, passwords));
-    password.param = row;
+    password.row = row;
+    password.maxLength = 2 * kPasswordSize;
+    password.keys = KeyFilter::Digits;
     v.push_back(gridCell(password));
   }
 }
@@ -243,8 +276,11 @@ void addCodes(std::vector<Field> &v) {
     for (const CodeRow &row : layout.rows) {
       for (int c = 0; c < layout.columnKeys.size(); ++c) {
         if (row.cells[c] == kNoCodeCell) continue;
-        v.push_back(gridCell(field("code." + row.key + u'.' + layout.columnKeys[c], kCodeCodec, row.cells[c], 1,
-                                   cellCaption(CodeRowCaption(row), layout.headers[c + 1]))));
+        Field code = gridCell(field("code." + row.key + u'.' + layout.columnKeys[c], kCodeCodec, row.cells[c], 1,
+                                    cellCaption(CodeRowCaption(row), layout.headers[c + 1])));
+        code.maxLength = 2;
+        code.keys = KeyFilter::CodeKeys;
+        v.push_back(code);
       }
     }
   }

@@ -31,9 +31,9 @@ Image patterned() {
 QSet<int> writableBytes(const Field &f) {
   QSet<int> bytes;
   for (int i = 0; i < f.width; ++i) bytes.insert(f.offset + i);
-  if (f.codec->name == QLatin1String("mtext") && f.param) bytes.insert(f.param);  // address kind
+  if (f.codec->name == QLatin1String("mtext") && f.linkedOffset) bytes.insert(f.linkedOffset);  // address kind
   if (f.key.endsWith(u".port") && f.key.contains(u"station"))
-    for (int i = 0; i < kModulePortWidth; ++i) bytes.insert(f.param + i);
+    for (int i = 0; i < kModulePortWidth; ++i) bytes.insert(f.linkedOffset + i);
   return bytes;
 }
 

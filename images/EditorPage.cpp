@@ -1,0 +1,72 @@
+#include "images/EditorPage.h"
+
+#include "images/FieldGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace vr8 {
+
+EditorPage::EditorPage(PageServices &services, QWidget *parent)
+    : QWidget(parent), services_(services), binder_(new FieldBinder(services, this)) {}
+
+QCheckBox *EditorPage::checkBox(const QString &key, const char *name, QWidget *colour) {
+  auto *box = new QCheckBox(RequireField(key).caption, this);
+  box->setObjectName(QLatin1String(name));
+  return binder_->bind(key, box, colour);
+}
+
+FieldSpinBox *EditorPage::spinBox(const QString &key, const char *name, const QString &unit) {
+  auto *box = new FieldSpinBox(this);
+  box->setObjectName(QLatin1String(name));
+  if (!unit.isEmpty()) box->setSuffix(u' ' + unit);
+  return binder_->bind(key, box);
+}
+
+QComboBox *EditorPage::comboBox(const QString &key, const char *name) {
+  auto *box = new QComboBox(this);
+  box->setObjectName(QLatin1String(name));
+  return binder_->bind(key, box);
+}
+
+QLineEdit *EditorPage::lineEdit(const QString &key, const char *name) {
+  auto *edit = new QLineEdit(this);
+  edit->setObjectName(QLatin1String(name));
+  return binder_->bind(key, edit);
+}
+
+QGroupBox *EditorPage::radioGroup(const QString &key, const char *name, int columns) {
+  const Field &f = RequireField(key);
+  auto *box = new QGroupBox(f.caption, this);
+  box->setObjectName(QLatin1String(name));
+  auto *layout = new QGridLayout(box);
+  std::vector<QAbstractButton *> buttons;
+  for (int i = 0; i < f.items.size(); ++i) {
+    auto *button = new QRadioButton(f.items[i], box);
+    button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    layout->addWidget(button, i / columns, i % columns);
+    buttons.push_back(button);
+  }
+  binder_->bind(key, buttons, box);
+  return box;
+}
+
+FieldGridView *EditorPage::grid(FieldTableModel *model, const char *name) {
+  auto *view = new FieldGridView(model, this);
+  view->setObjectName(QLatin1String(name));
+  binder_->bind(model);
+  return view;
+}
+
+void EditorPage::addRow(QFormLayout *form, const QString &key, QWidget *control) {
+  form->addRow(RequireField(key).caption, control);
+}
+
+}  // namespace vr8

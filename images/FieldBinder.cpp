@@ -1,0 +1,250 @@
+#include "images/FieldBinder.h"
+
+#include "images/Accessors.h"
+#include "images/FieldGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace vr8 {
+
+namespace {
+
+constexpr char kChangedProperty[] = "vr8Changed";
+// Masked edits show an empty place as this character; the codecs read a blank.
+constexpr QChar kMaskBlank = u'_';
+
+bool paintsWindow(const QWidget *control) {
+  return qobject_cast<const QLineEdit *>(control) == nullptr &&
+         qobject_cast<const QAbstractSpinBox *>(control) == nullptr &&
+         qobject_cast<const QComboBox *>(control) == nullptr;
+}
+
+bool imageBlank(const Image &image) {
+  return std::all_of(image.begin(), image.end(), [](quint8 b) { return b == 0; });
+}
+
+QString lineEditValue(const QLineEdit *edit) {
+  if (edit->inputMask().isEmpty()) return edit->text();
+  QString text = edit->displayText();
+  text.replace(kMaskBlank, u' ');
+  return text;
+}
+
+}  // namespace
+
+void PaintChanged(QWidget *control, bool changed) {
+  if (!control) return;
+  const QVariant was = control->property(kChangedProperty);
+  if (was.isValid() && was.toBool() == changed) return;
+  control->setProperty(kChangedProperty, changed);
+  QPalette palette = QApplication::palette(control);
+  if (changed) {
+    const QColor mark{QRgb(kChangedColourRgb)};
+    if (paintsWindow(control)) {
+      palette.setColor(QPalette::Window, mark);
+      palette.setColor(QPalette::Button, mark);
+    } else {
+      palette.setColor(QPalette::Base, mark);
+      palette.setColor(QPalette::Button, mark);
+    }
+  }
+  control->setAutoFillBackground(paintsWindow(control));
+  control->setPalette(palette);
+}
+
+bool IsPaintedChanged(const QWidget *control) {
+  return control && control->property(kChangedProperty).toBool();
+}
+
+KeyFilterValidator::KeyFilterValidator(const Field &field, QObject *parent)
+    : QValidator(parent), field_(field) {}
+
+QValidator::State KeyFilterValidator::validate(QString &input, int &) const {
+  if (field_.maxLength > 0 && input.size() > field_.maxLength) return Invalid;
+  for (QChar &ch : input) {
+    const auto passed = FilterKey(field_, ch);
+    if (!passed) return Invalid;
+    ch = *passed;
+  }
+  return Acceptable;
+}
+
+const Field &RequireField(const QString &key) {
+  const Field *f = FindField(key);
+  if (!f) qFatal("no field \"%s\" in the memory maps", qPrintable(key));
+  return *f;
+}
+
+FieldBinder::FieldBinder(PageServices &services, QWidget *page) : QObject(page), services_(services) {
+  setObjectName(QStringLiteral("fieldBinder"));
+}
+
+FieldBinder::Binding &FieldBinder::add(const QString &key, QWidget *control, QWidget *colour) {
+  const Field &f = RequireField(key);
+  return bindings_.emplace_back(Binding{&f, control, colour ? colour : control, {}});
+}
+
+QCheckBox *FieldBinder::bind(const QString &key, QCheckBox *box, QWidget *colour) {
+  Binding &b = add(key, box, colour);
+  const Field *f = b.field;
+  b.show = [this, f, box] { box->setChecked(ShowField(services_.model, *f) == u"1"); };
+  connect(box, &QCheckBox::clicked, this, [this, i = bindings_.size() - 1](bool checked) {
+    userEdit(bindings_[i], checked ? QStringLiteral("1") : QStringLiteral("0"));
+  });
+  showQuietly(bindings_.back());
+  return box;
+}
+
+QComboBox *FieldBinder::bind(const QString &key, QComboBox *box) {
+  Binding &b = add(key, box, nullptr);
+  const Field *f = b.field;
+  if (box->count() == 0) box->addItems(f->items);
+  b.show = [this, f, box] { box->setCurrentIndex(ShowField(services_.model, *f).toInt()); };
+  connect(box, &QComboBox::activated, this,
+          [this, i = bindings_.size() - 1](int index) { userEdit(bindings_[i], QString::number(index)); });
+  showQuietly(bindings_.back());
+  return box;
+}
+
+void FieldSpinBox::stepBy(int steps) {
+  const int before = value();
+  QSpinBox::stepBy(steps);
+  if (!inKey_ && value() != before) Q_EMIT edited(value());
+}
+
+void FieldSpinBox::keyPressEvent(QKeyEvent *event) {
+  // Typing and the arrow keys change the value while the key is handled.
+  const int before = value();
+  inKey_ = true;
+  QSpinBox::keyPressEvent(event);
+  inKey_ = false;
+  if (value() != before) Q_EMIT edited(value());
+}
+
+FieldSpinBox *FieldBinder::bind(const QString &key, FieldSpinBox *box) {
+  Binding &b = add(key, box, nullptr);
+  const Field *f = b.field;
+  box->setRange(f->min, f->max);
+  box->setSingleStep(f->step);
+  b.show = [this, f, box] { box->setValue(ShowField(services_.model, *f).toInt()); };
+  const size_t i = bindings_.size() - 1;
+  connect(box, &FieldSpinBox::edited, this, [this, box, i](int value) {
+    editing_ = box;
+    userEdit(bindings_[i], QString::number(value));
+    editing_ = nullptr;
+  });
+  // Leaving the box shows the value as stored (a time rounded to 4 s).
+  connect(box, &QSpinBox::editingFinished, this, [this] { refresh(); });
+  showQuietly(bindings_.back());
+  return box;
+}
+
+QLineEdit *FieldBinder::bind(const QString &key, QLineEdit *edit) {
+  Binding &b = add(key, edit, nullptr);
+  const Field *f = b.field;
+  if (!f->mask.isEmpty())
+    edit->setInputMask(f->mask + QStringLiteral(";") + kMaskBlank);
+  else
+    edit->setValidator(new KeyFilterValidator(*f, edit));
+  b.show = [this, f, edit] { edit->setText(ShowField(services_.model, *f)); };
+  const size_t i = bindings_.size() - 1;
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, i] {
+    editing_ = edit;
+    userEdit(bindings_[i], lineEditValue(edit));
+    editing_ = nullptr;
+  });
+  // Leaving the edit shows the value as stored (a test period in its form).
+  connect(edit, &QLineEdit::editingFinished, this, [this] { refresh(); });
+  showQuietly(bindings_.back());
+  return edit;
+}
+
+void FieldBinder::bind(const QString &key, const std::vector<QAbstractButton *> &buttons, QWidget *box) {
+  Binding &b = add(key, box, box);
+  const Field *f = b.field;
+  b.show = [this, f, buttons] {
+    const int index = ShowField(services_.model, *f).toInt();
+    for (size_t k = 0; k < buttons.size(); ++k) buttons[k]->setChecked(int(k) == index);
+  };
+  const size_t i = bindings_.size() - 1;
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    buttons[k]->setAutoExclusive(true);
+    connect(buttons[k], &QAbstractButton::clicked, this,
+            [this, i, k] { userEdit(bindings_[i], QString::number(k)); });
+  }
+  showQuietly(bindings_.back());
+}
+
+void FieldBinder::showQuietly(const Binding &binding) {
+  QSignalBlocker block(binding.control);
+  binding.show();
+}
+
+void FieldBinder::bind(FieldTableModel *grid) {
+  grids_.push_back(grid);
+  grid->storeEdit = [this](const Field &f, const QString &value) { return storeEdit(f, value); };
+}
+
+void FieldBinder::userEdit(const Binding &binding, const QString &value) {
+  // Refused: the control shows again what the image holds.
+  if (!services_.store(*binding.field, value)) showQuietly(binding);
+  refresh();
+  Q_EMIT stored(binding.field->key);
+}
+
+bool FieldBinder::storeEdit(const Field &field, const QString &value) {
+  const bool done = services_.store(field, value);
+  refresh();
+  if (done) Q_EMIT stored(field.key);
+  return done;
+}
+
+void FieldBinder::paint(const Binding &binding) {
+  PaintChanged(binding.colour, FieldDiffers(services_.model, *binding.field));
+  binding.control->setEnabled(FieldEditable(services_.model, *binding.field) ||
+                              binding.field->editable == Editable::ShowOnly);
+}
+
+void FieldBinder::load() {
+  for (const Binding &b : bindings_) showQuietly(b);
+  // A device never read nor loaded has blank images; normalising what the
+  // page shows would turn them into edits that a Write would send. Some
+  // stores write the other device too (the panel identifier), so a blank
+  // device is put back whichever field wrote it.
+  DeviceModel &m = services_.model;
+  const bool panelBlank = imageBlank(m.PanelImage) && imageBlank(m.PanelBaseline);
+  const bool moduleBlank = imageBlank(m.ModuleImage) && imageBlank(m.ModuleBaseline);
+  for (const Binding &b : bindings_)
+    if (!(b.field->device == Device::Panel ? panelBlank : moduleBlank)) LoadField(m, *b.field);
+  if (panelBlank) m.PanelImage = m.PanelBaseline;
+  if (moduleBlank) m.ModuleImage = m.ModuleBaseline;
+  refresh();
+}
+
+void FieldBinder::refresh() {
+  for (const Binding &b : bindings_) {
+    if (b.control != editing_) showQuietly(b);
+    paint(b);
+  }
+  for (FieldTableModel *grid : grids_) grid->refresh();
+  if (extraRefresh_) extraRefresh_();
+}
+
+QStringList FieldBinder::boundKeys() const {
+  QStringList keys;
+  for (const Binding &b : bindings_) keys << b.field->key;
+  for (const FieldTableModel *grid : grids_) keys << grid->keys();
+  return keys;
+}
+
+}  // namespace vr8

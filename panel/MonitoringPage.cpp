@@ -1,0 +1,133 @@
+#include "panel/MonitoringPage.h"
+
+#include "cid/MonitoringCodes.h"
+#include "images/FieldGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace vr8 {
+
+namespace {
+const QString kMinutes = QStringLiteral("min.");
+}
+
+MonitoringPage::MonitoringPage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
+  setObjectName(QStringLiteral("monitoringPage"));
+  auto *page = new QGridLayout(this);
+  page->setContentsMargins(6, 6, 6, 6);
+  page->setSpacing(6);
+  page->addWidget(buildStations(), 0, 0);
+  page->addWidget(buildOptions(), 0, 1);
+  for (int g = 0; g < kCodeGridCount; ++g) codeGrids_[size_t(g)] = buildCodeGrid(g);
+  auto *codes = new QHBoxLayout;
+  codes->addWidget(codeGrids_[kInputCodesGrid], 0, Qt::AlignTop);
+  auto *right = new QVBoxLayout;
+  codes->addWidget(codeGrids_[kUserCodesGrid], 0, Qt::AlignTop);
+  right->addWidget(codeGrids_[kSystemCodesGrid]);
+  right->addStretch();
+  codes->addLayout(right);
+  page->addLayout(codes, 1, 0, 1, 2);
+  page->setRowStretch(1, 1);
+  binder_->setExtraRefresh([this] { showRowLabels(); });
+}
+
+QWidget *MonitoringPage::buildStations() {
+  auto *box = new QGroupBox(QStringLiteral("Stacje monitorujące"), this);
+  auto *grid = new QGridLayout(box);
+  grid->setVerticalSpacing(3);
+  grid->addWidget(new QLabel(QStringLiteral("Numer telefonu:"), box), 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Format transmisji:"), box), 0, 2);
+  for (int s = 1; s <= 2; ++s) {
+    const QString station = QStringLiteral("panel.station%1.").arg(s);
+    grid->addWidget(new QLabel(QStringLiteral("%1:").arg(s), box), s, 0);
+    QLineEdit *phone = lineEdit(station + "phone", s == 1 ? "TelS1" : "TelS2");
+    phone->setMinimumWidth(phone->fontMetrics().horizontalAdvance(u'0') * 18);
+    grid->addWidget(phone, s, 1);
+    grid->addWidget(comboBox(station + "format", s == 1 ? "ComboBox_FS1" : "ComboBox_FS2"), s, 2);
+  }
+  auto *form = new QFormLayout;
+  QLineEdit *id = lineEdit("panel.monitoring.panelid", "Edit_id");
+  id->setMaximumWidth(id->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")) + 12);
+  addRow(form, "panel.monitoring.panelid", id);
+  addRow(form, "panel.monitoring.suspension", spinBox("panel.monitoring.suspension", "SE_OkrZaw", kMinutes));
+  addRow(form, "panel.monitoring.aclossdelay", spinBox("panel.monitoring.aclossdelay", "SE_ACdel", kMinutes));
+  grid->addLayout(form, 3, 0, 1, 3);
+
+  auto *tests = new QGroupBox(QStringLiteral("Transmisje testowe"), box);
+  auto *testForm = new QFormLayout(tests);
+  addRow(testForm, "panel.monitoring.testperiod", lineEdit("panel.monitoring.testperiod", "ME_OMtest"));
+  addRow(testForm, "panel.monitoring.armedtestperiod",
+         lineEdit("panel.monitoring.armedtestperiod", "ME_OMtestCZ"));
+  addRow(testForm, "panel.monitoring.testtime", lineEdit("panel.monitoring.testtime", "ME_TMtest"));
+  grid->addWidget(tests, 4, 0, 1, 3);
+  return box;
+}
+
+QWidget *MonitoringPage::buildOptions() {
+  auto *box = new QGroupBox(QStringLiteral("Opcje monitorowania"), this);
+  auto *layout = new QVBoxLayout(box);
+  layout->addWidget(checkBox("panel.monitoring.enabled", "CB4_0b"));
+  // These two carry their caption on a panel beside them, which takes the
+  // check box's colour.
+  const std::pair<const char *, const char *> framed[] = {
+      {"panel.monitoring.keepunacknowledged", "CB5_2"}, {"panel.monitoring.limitalarms", "CB6_4"}};
+  for (const auto &[key, name] : framed) {
+    auto *frame = new QFrame(box);
+    frame->setObjectName(QStringLiteral("%1_panel").arg(QLatin1String(name)));
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(2, 2, 2, 2);
+    QCheckBox *check = checkBox(key, name, frame);
+    const QString caption = check->text();
+    check->setText(QString());
+    auto *label = new QLabel(caption, frame);
+    label->setWordWrap(true);
+    label->setBuddy(check);
+    row->addWidget(check);
+    row->addWidget(label, 1);
+    layout->addWidget(frame);
+  }
+  layout->addWidget(checkBox("panel.monitoring.limittestlog", "CheckBox2"));
+  layout->addStretch();
+  return box;
+}
+
+FieldGridView *MonitoringPage::buildCodeGrid(int g) {
+  const CodeGridLayout &layout = CodeGridLayoutOf(g);
+  auto *model = new FieldTableModel(services_, layout.rowCount() - 1, layout.columnCount(), this);
+  model->setColumnHeaders(layout.headers);
+  for (size_t r = 0; r < layout.rows.size(); ++r) {
+    const CodeRow &row = layout.rows[r];
+    for (int c = 0; c < layout.columnKeys.size(); ++c)
+      if (row.cells[size_t(c)] != kNoCodeCell)
+        model->setKey(int(r), c + 1, QStringLiteral("panel.code.%1.%2").arg(row.key, layout.columnKeys[c]));
+  }
+  model->setRowLabels(CodeRowLabels(g, services_.model.PanelImage));
+  FieldGridView *view = grid(model, qPrintable(layout.control));
+  view->setColumnWidth(0, g == kSystemCodesGrid ? 190 : 170);
+  for (int c = 1; c < layout.columnCount(); ++c) view->setColumnWidth(c, 52);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 3);
+  int width = 2 * view->frameWidth();
+  for (int c = 0; c < layout.columnCount(); ++c) width += view->columnWidth(c);
+  view->setFixedSize(width, view->fullHeight());
+  return view;
+}
+
+void MonitoringPage::showRowLabels() {
+  for (int g = 0; g < kCodeGridCount; ++g)
+    codeGrids_[size_t(g)]->fieldModel()->setRowLabels(CodeRowLabels(g, services_.model.PanelImage));
+}
+
+}  // namespace vr8

@@ -1,0 +1,209 @@
+#include "panel/OptionsPage.h"
+
+#include "images/Accessors.h"
+#include "images/FieldGrid.h"
+#include "images/PasswordWidget.h"
+#include "panel/PanelEncoders.h"
+#include "panel/PanelMap.h"
+#include "panel/PhoneDigits.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace vr8 {
+
+namespace {
+
+constexpr int kUserRows = kServicePasswordRow + 1;  // A, U1..U5, S
+constexpr int kNameColumn = 1, kPasswordColumn = 2;
+const QString kHiddenPassword = QStringLiteral("****");
+
+QString userGroup(int row) {
+  if (row == 0) return QStringLiteral("panel.usera.");
+  if (row == kServicePasswordRow) return QStringLiteral("panel.service.");
+  return QStringLiteral("panel.user%1.").arg(row);
+}
+
+QVBoxLayout *column(QWidget *box) {
+  auto *layout = new QVBoxLayout(box);
+  layout->setSpacing(2);
+  return layout;
+}
+
+}  // namespace
+
+OptionsPage::OptionsPage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
+  setObjectName(QStringLiteral("optionsPage"));
+  auto *grid = new QGridLayout(this);
+  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setSpacing(6);
+  grid->addWidget(buildKeypad(), 0, 0, 2, 1);
+  grid->addWidget(buildDialer(), 0, 1);
+  grid->addWidget(buildService(), 1, 1);
+  grid->addWidget(buildNames(), 2, 0);
+  grid->addWidget(buildDownloading(), 2, 1);
+  grid->setRowStretch(3, 1);
+  binder_->setExtraRefresh([this] { showDerived(); });
+}
+
+QWidget *OptionsPage::buildKeypad() {
+  auto *box = new QGroupBox(QStringLiteral("Opcje manipulatora"), this);
+  auto *layout = column(box);
+  const std::pair<const char *, const char *> boxes[] = {
+      {"panel.options.panicalarm", "CB1_0"},        {"panel.options.firealarm", "CB1_1"},
+      {"panel.options.medicalalarm", "CB1_2"},      {"panel.options.quickarm", "CB1_3"},
+      {"panel.options.silentpanic", "CB1_4"},       {"panel.options.entrysignal", "CB2_0"},
+      {"panel.options.exitsignal", "CB2_1"},        {"panel.options.alarmsignal", "CB2_2"},
+      {"panel.options.duressuser", "CB3_0"},        {"panel.options.restricteduser", "CB3_1"},
+      {"panel.options.wrongpasswordsevent", "CB3_2"}, {"panel.options.wrongpasswordsalarm", "CB3_3"},
+      {"panel.options.nokeypadalarm", "CB3_4"},     {"panel.options.faultreview", "CB7_0"},
+      {"panel.options.loudtamperarmed", "CB7_1"},   {"panel.options.armedsignaloff", "CB7_2"},
+      {"panel.options.alarmmemoryreview", "CB7_1n"}, {"panel.options.newfaultsignal", "CB7_2n"},
+  };
+  for (const auto &[key, name] : boxes) layout->addWidget(checkBox(key, name));
+  layout->addWidget(radioGroup("panel.options.backlight", "RG_podsw", 2));
+  auto *form = new QFormLayout;
+  addRow(form, "panel.options.exittime", spinBox("panel.options.exittime", "SE_TWY", QStringLiteral("sek.")));
+  addRow(form, "panel.options.keypadalarmtime",
+         spinBox("panel.options.keypadalarmtime", "SE_TAL", QStringLiteral("sek.")));
+  layout->addLayout(form);
+  layout->addStretch();
+  return box;
+}
+
+QWidget *OptionsPage::buildDialer() {
+  auto *box = new QGroupBox(QStringLiteral("Opcje dialera"), this);
+  auto *layout = new QGridLayout(box);
+  layout->setVerticalSpacing(2);
+  const std::pair<const char *, const char *> boxes[] = {
+      {"panel.options.monitoring", "CB4_0"},  {"panel.options.phonetestlock", "CB4_1"},
+      {"panel.options.groundstart", "CB4_2"}, {"panel.options.externaldownloading", "CB5_0"},
+      {"panel.options.doublecall", "CB5_1"},  {"panel.options.armeddownloadinglock", "CB5_3"},
+  };
+  int row = 0;
+  for (const auto &[key, name] : boxes) {
+    layout->addWidget(checkBox(key, name), row % 3, row / 3);
+    ++row;
+  }
+  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), 3, 0);
+  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), 3, 1);
+  auto *form = new QFormLayout;
+  addRow(form, "panel.options.ringcount", spinBox("panel.options.ringcount", "SE_dz"));
+  addRow(form, "panel.options.phonefaultdelay", spinBox("panel.options.phonefaultdelay", "SE_tdel"));
+  layout->addLayout(form, 4, 0, 1, 2);
+  return box;
+}
+
+QWidget *OptionsPage::buildService() {
+  auto *box = new QGroupBox(QStringLiteral("Opcje serwisowe"), this);
+  auto *layout = new QGridLayout(box);
+  layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"), 0, 0, 1, 2);
+
+  auto *clock = new QGroupBox(RequireField("panel.options.clockcorrection").caption, box);
+  auto *clockRow = new QHBoxLayout(clock);
+  clockRow->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")));
+  clockByte_ = new QLineEdit(clock);
+  clockByte_->setObjectName(QStringLiteral("Edit_kor"));
+  clockByte_->setEnabled(false);
+  clockByte_->setMaximumWidth(32);
+  clockRow->addWidget(clockByte_);
+  layout->addWidget(clock, 1, 0);
+
+  auto *service = new QGroupBox(QStringLiteral("Hasło serwisowe"), box);
+  auto *serviceRow = new QHBoxLayout(service);
+  servicePassword_ = new PasswordWidget(6, service);
+  servicePassword_->edit()->setObjectName(QStringLiteral("Edit4"));
+  serviceRow->addWidget(servicePassword_);
+  layout->addWidget(service, 1, 1);
+  return box;
+}
+
+QWidget *OptionsPage::buildNames() {
+  auto *box = new QGroupBox(QStringLiteral("Nazwy"), this);
+  auto *layout = new QGridLayout(box);
+
+  auto *names = new FieldTableModel(services_, kInputCount, 2, this);
+  names->setColumnHeaders({QString(), QStringLiteral("Wejścia")});
+  QStringList numbers;
+  for (int n = 1; n <= kInputCount; ++n) {
+    names->setKey(n - 1, 1, QStringLiteral("panel.input%1.name").arg(n));
+    numbers << QString::number(n);
+  }
+  names->setRowLabels(numbers);
+  inputNames_ = grid(names, "SG_NazwyW");
+  inputNames_->setColumnWidths({24, 140});
+
+  auto *users = new FieldTableModel(services_, kUserRows, 3, this);
+  users->setColumnHeaders({QString(), QStringLiteral("Użytkownicy"), QStringLiteral("Hasła")});
+  users->setRowLabels({QStringLiteral(" A"), QStringLiteral("U1"), QStringLiteral("U2"), QStringLiteral("U3"),
+                       QStringLiteral("U4"), QStringLiteral("U5"), QStringLiteral(" S")});
+  for (int r = 0; r < kUserRows; ++r) {
+    if (r != kServicePasswordRow) users->setKey(r, kNameColumn, userGroup(r) + "name");
+    users->setKey(r, kPasswordColumn, userGroup(r) + "password");
+  }
+  const auto hidden = [this](const QModelIndex &index) {
+    return index.column() == kPasswordColumn && !showPasswords_->isChecked();
+  };
+  users->displayText = [hidden](const QModelIndex &index, const QString &shown) {
+    if (index.row() == kServicePasswordRow && index.column() == kNameColumn) return QStringLiteral("Serwis");
+    return hidden(index) && !shown.isEmpty() ? kHiddenPassword : shown;
+  };
+  users->plainBackground = [hidden](const QModelIndex &index) -> std::optional<QColor> {
+    if (hidden(index)) return QApplication::palette().button().color();
+    return std::nullopt;
+  };
+  users->editable = [hidden](const QModelIndex &index) { return !hidden(index); };
+  users_ = grid(users, "SG_NazwyU");
+  users_->setColumnWidths({28, 140, 90});
+
+  showPasswords_ = new QCheckBox(QStringLiteral("Pokaż hasła"), box);
+  showPasswords_->setObjectName(QStringLiteral("CP_pass"));
+  connect(showPasswords_, &QCheckBox::toggled, this, [this] { users_->fieldModel()->refresh(); });
+
+  layout->addWidget(inputNames_, 0, 0);
+  layout->addWidget(users_, 0, 1);
+  layout->addWidget(showPasswords_, 1, 1);
+  for (FieldGridView *view : {inputNames_, users_}) view->setMinimumHeight(view->fullHeight());
+  return box;
+}
+
+QWidget *OptionsPage::buildDownloading() {
+  auto *box = new QGroupBox(QStringLiteral("Downloading"), this);
+  auto *form = new QFormLayout(box);
+  // A number for this run of the program only: neither the panel nor the
+  // file keeps it.
+  auto *panelPhone = new QLineEdit(box);
+  panelPhone->setObjectName(QStringLiteral("EditTelDwnl"));
+  panelPhone->setMaxLength(kPhoneNibbles);
+  form->addRow(QStringLiteral("Nr telefonu do centrali:"), panelPhone);
+  addRow(form, "panel.downloading.computerphone", lineEdit("panel.downloading.computerphone", "TelDwnlPC"));
+  panelPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
+  panelPassword_->edit()->setObjectName(QStringLiteral("Edit2"));
+  addRow(form, "panel.downloading.panelpassword", panelPassword_);
+  computerPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
+  computerPassword_->edit()->setObjectName(QStringLiteral("Edit3"));
+  addRow(form, "panel.downloading.computerpassword", computerPassword_);
+  return box;
+}
+
+void OptionsPage::load() {
+  showPasswords_->setChecked(false);
+  EditorPage::load();
+}
+
+void OptionsPage::showDerived() {
+  const Image &panel = services_.model.PanelImage;
+  clockByte_->setText(ByteToHex(panel[kClockCorrection]));
+  servicePassword_->setText(ServicePasswordShort(panel));
+  panelPassword_->setText(ShowField(services_.model, RequireField("panel.downloading.panelpassword")));
+  computerPassword_->setText(ShowField(services_.model, RequireField("panel.downloading.computerpassword")));
+}
+
+}  // namespace vr8

@@ -1,0 +1,48 @@
+#pragma once
+#include "images/DeviceModel.h"
+#include "images/Field.h"
+#include "images/PageServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace vr8::test {
+
+// The images, the Contact ID codes and the page services of one test, with
+// every message the pages show and every user edit they report.
+struct PagesFixture : ::testing::Test {
+  DeviceModel model;
+  CodeList codes;
+  PageServices services{model, codes};
+  QStringList messages;
+  int edits = 0;
+
+  PagesFixture() {
+    services.showMessage = [this](const QString &text) { messages << text; };
+    services.edited = [this](const EditSnapshot &) { ++edits; };
+  }
+
+  // Both images and baselines of a device hold `image`, as after a read.
+  void read(Device device, const Image &image) {
+    model.image(device) = image;
+    model.baseline(device) = image;
+  }
+  QString shown(const QString &key) const { return ShowField(model, *FindField(key)); }
+  bool differs(const QString &key) const { return FieldDiffers(model, *FindField(key)); }
+};
+
+// A panel as a real site might hold it: names, numbers, codes.
+Image RealisticPanel();
+Image FilledImage(quint8 byte);
+
+// Saves what the widget shows to <bin>/page-shots/<name>.png, to be looked at.
+inline void SavePageShot(QWidget &widget, const QString &name) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QString folder = QStringLiteral(VR8Q2_BIN_DIR "/page-shots");
+  QDir().mkpath(folder);
+  widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+}  // namespace vr8::test
