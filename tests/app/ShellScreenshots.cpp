@@ -98,6 +98,21 @@ void simulated(Shots &shots, bool tcp) {
                 30000);
   window.tree()->selectNode(kNodePanel);
   shots.take(window, tcp ? "module-read-done" : "panel-read-done");
+  if (tcp) return;
+
+  // Every panel page with what the panel holds.
+  const std::pair<int, const char *> pages[] = {{kNodeOptions, "page-options"},
+                                                {kNodeInputs, "page-inputs"},
+                                                {kNodeOutputs, "page-outputs"},
+                                                {kNodeMonitoring, "page-monitoring"}};
+  for (const auto &[node, name] : pages) {
+    window.tree()->selectNode(node);
+    shots.take(window, name);
+  }
+  link.readEvents();
+  test::WaitFor([&] { return !program.model.eventList.empty(); }, 30000);
+  window.tree()->selectNode(kNodeEvents);
+  shots.take(window, "page-events");
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(PanelFields, StoreThenShowAsTheControlsDo) {
       {"panel.usera.password", "12", ""},
       {"panel.user1.name", "Anna", "Anna            "},
       {"panel.input3.name", "Garaż", "Garaż           "},
-      {"panel.input2.linetype", "7", "0"},
+      {"panel.input2.linetype", "5", "5"},
       {"panel.input2.reaction", "10", "10"},
       {"panel.input2.entrytime", "300", "255 sek."},
       {"panel.input2.entrytime", "30 sek.", "30 sek."},
@@ -213,6 +213,10 @@ TEST(PanelFields, RefusesWhatTheControlCannotHoldAndChangesNothing) {
       {"panel.user1.name", "tab\there"},
       {"panel.input1.name", "Привет"},
       {"panel.input1.linetype", "10"},
+      // Only the listed types: a typo must not store "0: Brak czujki" and
+      // switch the input off.
+      {"panel.input1.linetype", "7"},
+      {"panel.input1.reaction", "11"},
       {"panel.input1.linetype", ""},
       {"panel.input1.reaction", "100"},
       {"panel.input1.entrytime", "1000"},
