@@ -1,5 +1,9 @@
 #include "app/PageArea.h"
 
+#include "images/EditorPage.h"
+
+#include <QScrollArea>
+
 namespace vr8 {
 
 PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCount,
@@ -11,8 +15,18 @@ PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCo
     if (entry.node < 0 || entry.node >= nodeCount || !entry.create) continue;
     QWidget *widget = entry.create(context_);
     widget->setProperty("vr8Node", entry.node);  // the page's tag: the node that shows it
-    addWidget(widget);
-    pages_[entry.node] = {widget, entry};
+    QWidget *frame = widget;
+    // An editor page scrolls when the window is smaller than the page,
+    // instead of making the window grow off a small screen.
+    if (qobject_cast<EditorPage *>(widget)) {
+      auto *scroll = new QScrollArea(this);
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setWidgetResizable(true);
+      scroll->setWidget(widget);
+      frame = scroll;
+    }
+    addWidget(frame);
+    pages_[entry.node] = {widget, frame, entry};
   }
 }
 
@@ -29,7 +43,7 @@ QWidget *PageArea::page(int node) const {
 void PageArea::showNode(int node) {
   shown_ = node;
   const Shown *s = find(node);
-  setCurrentWidget(s ? s->widget : empty_);
+  setCurrentWidget(s ? s->frame : empty_);
   if (!s) return;
   switch (s->entry.onSelect) {
   case OnSelect::Load:
@@ -38,6 +52,11 @@ void PageArea::showNode(int node) {
   case OnSelect::Refresh: refresh(node); break;
   case OnSelect::Nothing: break;
   }
+}
+
+QWidget *PageArea::shownPage() const {
+  const Shown *s = find(shown_);
+  return s ? s->widget : empty_;
 }
 
 void PageArea::refresh(int node) {

@@ -19,6 +19,8 @@ public:
   // Shows the page of `node` (or the empty area) and runs its selection action.
   void showNode(int node);
   QWidget *page(int node) const;
+  // The page on view (the empty area's widget when the node has none).
+  QWidget *shownPage() const;
   int shownNode() const { return shown_; }
   void refresh(int node);
 
@@ -29,6 +31,7 @@ public:
 private:
   struct Shown {
     QWidget *widget;
+    QWidget *frame;  // what the stack shows: the page, or a scroll area around it
     PageEntry entry;
   };
   const Shown *find(int node) const;

@@ -27,13 +27,18 @@ FieldSpinBox *EditorPage::spinBox(const QString &key, const char *name, const QS
   auto *box = new FieldSpinBox(this);
   box->setObjectName(QLatin1String(name));
   if (!unit.isEmpty()) box->setSuffix(u' ' + unit);
-  return binder_->bind(key, box);
+  binder_->bind(key, box);
+  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as its range needs
+  return box;
 }
 
 QComboBox *EditorPage::comboBox(const QString &key, const char *name) {
   auto *box = new QComboBox(this);
   box->setObjectName(QLatin1String(name));
-  return binder_->bind(key, box);
+  binder_->bind(key, box);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as its longest item
+  return box;
 }
 
 QLineEdit *EditorPage::lineEdit(const QString &key, const char *name) {

@@ -47,17 +47,16 @@ void PaintChanged(QWidget *control, bool changed) {
   const QVariant was = control->property(kChangedProperty);
   if (was.isValid() && was.toBool() == changed) return;
   control->setProperty(kChangedProperty, changed);
-  QPalette palette = QApplication::palette(control);
-  if (changed) {
-    const QColor mark{QRgb(kChangedColourRgb)};
-    if (paintsWindow(control)) {
-      palette.setColor(QPalette::Window, mark);
-      palette.setColor(QPalette::Button, mark);
-    } else {
-      palette.setColor(QPalette::Base, mark);
-      palette.setColor(QPalette::Button, mark);
-    }
+  if (!changed) {
+    // Back to the colours the control had before it was marked.
+    control->setAutoFillBackground(false);
+    control->setPalette(QPalette());
+    return;
   }
+  QPalette palette = control->palette();
+  const QColor mark{QRgb(kChangedColourRgb)};
+  palette.setColor(paintsWindow(control) ? QPalette::Window : QPalette::Base, mark);
+  palette.setColor(QPalette::Button, mark);
   control->setAutoFillBackground(paintsWindow(control));
   control->setPalette(palette);
 }

@@ -95,8 +95,9 @@ QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags FieldTableModel::flags(const QModelIndex &index) const {
+  if (index.column() == 0) return Qt::ItemIsEnabled;  // the labels: shown, never selected
   const Field *f = field(index);
-  if (!f) return Qt::NoItemFlags;  // the label column and cells without a byte
+  if (!f) return Qt::NoItemFlags;  // cells without a byte
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (FieldEditable(services_.model, *f) && (!editable || editable(index))) flags |= Qt::ItemIsEditable;
   return flags;
@@ -172,8 +173,16 @@ void FieldGridView::setColumnWidths(const std::vector<int> &widths) {
   for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(int(c), widths[c]);
 }
 
+void FieldGridView::fitToContents() {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int width = 2 * frameWidth();
+  for (int c = 0; c < model_->columnCount(); ++c) width += columnWidth(c);
+  setFixedSize(width, fullHeight());
+}
+
 int FieldGridView::fullHeight() const {
-  int height = horizontalHeader()->height() + 2 * frameWidth();
+  int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
   for (int r = 0; r < model_->rowCount(); ++r) height += rowHeight(r);
   return height;
 }

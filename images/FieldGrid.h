@@ -96,6 +96,8 @@ public:
   void setColumnWidths(const std::vector<int> &widths);
   // The height that shows every row without a scroll bar.
   int fullHeight() const;
+  // Sizes the view to show every row and column without scroll bars.
+  void fitToContents();
 
 private:
   FieldTableModel *model_;

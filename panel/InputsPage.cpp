@@ -26,7 +26,7 @@ QString columnItem(int column) {
   }
 }
 
-const std::vector<int> kColumnWidths{26, 130, 100, 62, 150, 72, 26, 26, 26, 26, 26, 26, 26, 26, 26, 30};
+const std::vector<int> kColumnWidths{20, 118, 90, 56, 118, 68, 22, 22, 22, 22, 22, 22, 22, 22, 22, 26};
 
 }  // namespace
 
@@ -54,7 +54,6 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   model->editable = [](const QModelIndex &index) { return index.column() < kFirstFlagColumn; };
   inputs_ = grid(model, "SG_We5");
   inputs_->setColumnWidths(kColumnWidths);
-  inputs_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   inputs_->viewport()->installEventFilter(this);
   inputs_->installEventFilter(this);
 
@@ -64,11 +63,11 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   optionsCaption_->setFrameShape(QFrame::Box);
 
   auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setContentsMargins(4, 4, 4, 4);
   layout->addSpacing(optionsCaption_->sizeHint().height());
   layout->addWidget(inputs_);
   layout->addStretch();
-  inputs_->setMinimumHeight(inputs_->fullHeight() + inputs_->horizontalScrollBar()->sizeHint().height());
+  inputs_->fitToContents();
 
   connect(inputs_->horizontalHeader(), &QHeaderView::sectionResized, this, &InputsPage::placeOptionsCaption);
   connect(inputs_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &InputsPage::placeOptionsCaption);

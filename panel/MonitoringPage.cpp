@@ -13,7 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace vr8 {
@@ -29,16 +31,20 @@ MonitoringPage::MonitoringPage(PageServices &services, QWidget *parent) : Editor
   page->setSpacing(6);
   page->addWidget(buildStations(), 0, 0);
   page->addWidget(buildOptions(), 0, 1);
-  for (int g = 0; g < kCodeGridCount; ++g) codeGrids_[size_t(g)] = buildCodeGrid(g);
-  auto *codes = new QHBoxLayout;
-  codes->addWidget(codeGrids_[kInputCodesGrid], 0, Qt::AlignTop);
-  auto *right = new QVBoxLayout;
-  codes->addWidget(codeGrids_[kUserCodesGrid], 0, Qt::AlignTop);
-  right->addWidget(codeGrids_[kSystemCodesGrid]);
-  right->addStretch();
-  codes->addLayout(right);
-  page->addLayout(codes, 1, 0, 1, 2);
-  page->setRowStretch(1, 1);
+  // The three code tables, one tab each, under the settings.
+  auto *codes = new QTabWidget(this);
+  codes->setObjectName(QStringLiteral("codeTables"));
+  for (int g = 0; g < kCodeGridCount; ++g) {
+    codeGrids_[size_t(g)] = buildCodeGrid(g);
+    auto *tab = new QWidget(codes);
+    auto *tabLayout = new QVBoxLayout(tab);
+    tabLayout->setContentsMargins(4, 4, 4, 4);
+    tabLayout->addWidget(codeGrids_[size_t(g)], 0, Qt::AlignLeft | Qt::AlignTop);
+    codes->addTab(tab, CodeGridLayoutOf(g).headers.first());
+  }
+  page->addWidget(codes, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+  page->setRowStretch(2, 1);
+  page->setColumnStretch(2, 1);
   binder_->setExtraRefresh([this] { showRowLabels(); });
 }
 
@@ -54,7 +60,11 @@ QWidget *MonitoringPage::buildStations() {
     QLineEdit *phone = lineEdit(station + "phone", s == 1 ? "TelS1" : "TelS2");
     phone->setMinimumWidth(phone->fontMetrics().horizontalAdvance(u'0') * 18);
     grid->addWidget(phone, s, 1);
-    grid->addWidget(comboBox(station + "format", s == 1 ? "ComboBox_FS1" : "ComboBox_FS2"), s, 2);
+    QComboBox *format = comboBox(station + "format", s == 1 ? "ComboBox_FS1" : "ComboBox_FS2");
+    format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    format->setMinimumContentsLength(24);  // the list shows the whole names
+    format->view()->setMinimumWidth(format->fontMetrics().horizontalAdvance(QString(44, u'n')));
+    grid->addWidget(format, s, 2);
   }
   auto *form = new QFormLayout;
   QLineEdit *id = lineEdit("panel.monitoring.panelid", "Edit_id");
@@ -70,6 +80,8 @@ QWidget *MonitoringPage::buildStations() {
   addRow(testForm, "panel.monitoring.armedtestperiod",
          lineEdit("panel.monitoring.armedtestperiod", "ME_OMtestCZ"));
   addRow(testForm, "panel.monitoring.testtime", lineEdit("panel.monitoring.testtime", "ME_TMtest"));
+  for (QLineEdit *edit : tests->findChildren<QLineEdit *>())
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00 dni 00 godz. 00 min.")) + 16);
   grid->addWidget(tests, 4, 0, 1, 3);
   return box;
 }
@@ -78,10 +90,11 @@ QWidget *MonitoringPage::buildOptions() {
   auto *box = new QGroupBox(QStringLiteral("Opcje monitorowania"), this);
   auto *layout = new QVBoxLayout(box);
   layout->addWidget(checkBox("panel.monitoring.enabled", "CB4_0b"));
-  // These two carry their caption on a panel beside them, which takes the
-  // check box's colour.
-  const std::pair<const char *, const char *> framed[] = {
-      {"panel.monitoring.keepunacknowledged", "CB5_2"}, {"panel.monitoring.limitalarms", "CB6_4"}};
+  // These carry their caption on a panel beside them, which takes the check
+  // box's colour.
+  const std::pair<const char *, const char *> framed[] = {{"panel.monitoring.keepunacknowledged", "CB5_2"},
+                                                          {"panel.monitoring.limitalarms", "CB6_4"},
+                                                          {"panel.monitoring.limittestlog", "CheckBox2"}};
   for (const auto &[key, name] : framed) {
     auto *frame = new QFrame(box);
     frame->setObjectName(QStringLiteral("%1_panel").arg(QLatin1String(name)));
@@ -97,8 +110,8 @@ QWidget *MonitoringPage::buildOptions() {
     row->addWidget(label, 1);
     layout->addWidget(frame);
   }
-  layout->addWidget(checkBox("panel.monitoring.limittestlog", "CheckBox2"));
   layout->addStretch();
+  box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(34, u'n')));
   return box;
 }
 
@@ -114,14 +127,10 @@ FieldGridView *MonitoringPage::buildCodeGrid(int g) {
   }
   model->setRowLabels(CodeRowLabels(g, services_.model.PanelImage));
   FieldGridView *view = grid(model, qPrintable(layout.control));
-  view->setColumnWidth(0, g == kSystemCodesGrid ? 190 : 170);
+  view->setColumnWidth(0, g == kInputCodesGrid ? 170 : 220);
   for (int c = 1; c < layout.columnCount(); ++c) view->setColumnWidth(c, 52);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 3);
-  int width = 2 * view->frameWidth();
-  for (int c = 0; c < layout.columnCount(); ++c) width += view->columnWidth(c);
-  view->setFixedSize(width, view->fullHeight());
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 2);
+  view->fitToContents();
   return view;
 }
 

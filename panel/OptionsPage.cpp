@@ -31,31 +31,32 @@ QString userGroup(int row) {
   return QStringLiteral("panel.user%1.").arg(row);
 }
 
-QVBoxLayout *column(QWidget *box) {
-  auto *layout = new QVBoxLayout(box);
-  layout->setSpacing(2);
-  return layout;
-}
-
 }  // namespace
 
 OptionsPage::OptionsPage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
   setObjectName(QStringLiteral("optionsPage"));
   auto *grid = new QGridLayout(this);
-  grid->setContentsMargins(6, 6, 6, 6);
-  grid->setSpacing(6);
-  grid->addWidget(buildKeypad(), 0, 0, 2, 1);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(4);
+  grid->addWidget(buildKeypad(), 0, 0);
+  grid->addWidget(buildNames(), 1, 0);
   grid->addWidget(buildDialer(), 0, 1);
-  grid->addWidget(buildService(), 1, 1);
-  grid->addWidget(buildNames(), 2, 0);
-  grid->addWidget(buildDownloading(), 2, 1);
+  auto *right = new QVBoxLayout;
+  right->addWidget(buildService());
+  right->addWidget(buildDownloading());
+  right->addStretch();
+  grid->addLayout(right, 1, 1);
   grid->setRowStretch(3, 1);
+  grid->setColumnStretch(2, 1);
+  for (QGroupBox *box : findChildren<QGroupBox *>())
+    if (box->layout()) box->layout()->setContentsMargins(6, 2, 6, 4);
   binder_->setExtraRefresh([this] { showDerived(); });
 }
 
 QWidget *OptionsPage::buildKeypad() {
   auto *box = new QGroupBox(QStringLiteral("Opcje manipulatora"), this);
-  auto *layout = column(box);
+  auto *layout = new QGridLayout(box);
+  layout->setVerticalSpacing(0);
   const std::pair<const char *, const char *> boxes[] = {
       {"panel.options.panicalarm", "CB1_0"},        {"panel.options.firealarm", "CB1_1"},
       {"panel.options.medicalalarm", "CB1_2"},      {"panel.options.quickarm", "CB1_3"},
@@ -67,61 +68,57 @@ QWidget *OptionsPage::buildKeypad() {
       {"panel.options.loudtamperarmed", "CB7_1"},   {"panel.options.armedsignaloff", "CB7_2"},
       {"panel.options.alarmmemoryreview", "CB7_1n"}, {"panel.options.newfaultsignal", "CB7_2n"},
   };
-  for (const auto &[key, name] : boxes) layout->addWidget(checkBox(key, name));
-  layout->addWidget(radioGroup("panel.options.backlight", "RG_podsw", 2));
+  constexpr int kRows = 9;
+  int i = 0;
+  for (const auto &[key, name] : boxes) {
+    layout->addWidget(checkBox(key, name), i % kRows, i / kRows);
+    ++i;
+  }
+  layout->addWidget(radioGroup("panel.options.backlight", "RG_podsw", 4), kRows, 0, 1, 2);
   auto *form = new QFormLayout;
   addRow(form, "panel.options.exittime", spinBox("panel.options.exittime", "SE_TWY", QStringLiteral("sek.")));
   addRow(form, "panel.options.keypadalarmtime",
          spinBox("panel.options.keypadalarmtime", "SE_TAL", QStringLiteral("sek.")));
-  layout->addLayout(form);
-  layout->addStretch();
+  layout->addLayout(form, kRows + 1, 0, 1, 2);
   return box;
 }
 
 QWidget *OptionsPage::buildDialer() {
   auto *box = new QGroupBox(QStringLiteral("Opcje dialera"), this);
   auto *layout = new QGridLayout(box);
-  layout->setVerticalSpacing(2);
+  layout->setVerticalSpacing(0);
   const std::pair<const char *, const char *> boxes[] = {
       {"panel.options.monitoring", "CB4_0"},  {"panel.options.phonetestlock", "CB4_1"},
       {"panel.options.groundstart", "CB4_2"}, {"panel.options.externaldownloading", "CB5_0"},
       {"panel.options.doublecall", "CB5_1"},  {"panel.options.armeddownloadinglock", "CB5_3"},
   };
   int row = 0;
-  for (const auto &[key, name] : boxes) {
-    layout->addWidget(checkBox(key, name), row % 3, row / 3);
-    ++row;
-  }
-  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), 3, 0);
-  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), 3, 1);
+  for (const auto &[key, name] : boxes) layout->addWidget(checkBox(key, name), row++, 0, 1, 2);
+  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), row++, 0, 1, 2);
+  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), row++, 0, 1, 2);
   auto *form = new QFormLayout;
   addRow(form, "panel.options.ringcount", spinBox("panel.options.ringcount", "SE_dz"));
   addRow(form, "panel.options.phonefaultdelay", spinBox("panel.options.phonefaultdelay", "SE_tdel"));
-  layout->addLayout(form, 4, 0, 1, 2);
+  layout->addLayout(form, row, 0, 1, 2);
   return box;
 }
 
 QWidget *OptionsPage::buildService() {
   auto *box = new QGroupBox(QStringLiteral("Opcje serwisowe"), this);
   auto *layout = new QGridLayout(box);
-  layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"), 0, 0, 1, 2);
-
-  auto *clock = new QGroupBox(RequireField("panel.options.clockcorrection").caption, box);
-  auto *clockRow = new QHBoxLayout(clock);
-  clockRow->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")));
-  clockByte_ = new QLineEdit(clock);
+  layout->setVerticalSpacing(2);
+  layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"), 0, 0, 1, 3);
+  layout->addWidget(new QLabel(RequireField("panel.options.clockcorrection").caption + u':', box), 1, 0);
+  layout->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")), 1, 1);
+  clockByte_ = new QLineEdit(box);
   clockByte_->setObjectName(QStringLiteral("Edit_kor"));
   clockByte_->setEnabled(false);
-  clockByte_->setMaximumWidth(32);
-  clockRow->addWidget(clockByte_);
-  layout->addWidget(clock, 1, 0);
-
-  auto *service = new QGroupBox(QStringLiteral("Hasło serwisowe"), box);
-  auto *serviceRow = new QHBoxLayout(service);
-  servicePassword_ = new PasswordWidget(6, service);
+  clockByte_->setFixedWidth(clockByte_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10);
+  layout->addWidget(clockByte_, 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Hasło serwisowe:"), box), 2, 0);
+  servicePassword_ = new PasswordWidget(6, box);
   servicePassword_->edit()->setObjectName(QStringLiteral("Edit4"));
-  serviceRow->addWidget(servicePassword_);
-  layout->addWidget(service, 1, 1);
+  layout->addWidget(servicePassword_, 2, 1, 1, 2);
   return box;
 }
 
@@ -138,7 +135,7 @@ QWidget *OptionsPage::buildNames() {
   }
   names->setRowLabels(numbers);
   inputNames_ = grid(names, "SG_NazwyW");
-  inputNames_->setColumnWidths({24, 140});
+  inputNames_->setColumnWidths({22, 130});
 
   auto *users = new FieldTableModel(services_, kUserRows, 3, this);
   users->setColumnHeaders({QString(), QStringLiteral("Użytkownicy"), QStringLiteral("Hasła")});
@@ -161,22 +158,23 @@ QWidget *OptionsPage::buildNames() {
   };
   users->editable = [hidden](const QModelIndex &index) { return !hidden(index); };
   users_ = grid(users, "SG_NazwyU");
-  users_->setColumnWidths({28, 140, 90});
+  users_->setColumnWidths({26, 130, 70});
 
   showPasswords_ = new QCheckBox(QStringLiteral("Pokaż hasła"), box);
   showPasswords_->setObjectName(QStringLiteral("CP_pass"));
   connect(showPasswords_, &QCheckBox::toggled, this, [this] { users_->fieldModel()->refresh(); });
 
-  layout->addWidget(inputNames_, 0, 0);
-  layout->addWidget(users_, 0, 1);
+  layout->addWidget(inputNames_, 0, 0, Qt::AlignTop);
+  layout->addWidget(users_, 0, 1, Qt::AlignTop);
   layout->addWidget(showPasswords_, 1, 1);
-  for (FieldGridView *view : {inputNames_, users_}) view->setMinimumHeight(view->fullHeight());
+  for (FieldGridView *view : {inputNames_, users_}) view->fitToContents();
   return box;
 }
 
 QWidget *OptionsPage::buildDownloading() {
   auto *box = new QGroupBox(QStringLiteral("Downloading"), this);
   auto *form = new QFormLayout(box);
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   // A number for this run of the program only: neither the panel nor the
   // file keeps it.
   auto *panelPhone = new QLineEdit(box);
@@ -184,6 +182,9 @@ QWidget *OptionsPage::buildDownloading() {
   panelPhone->setMaxLength(kPhoneNibbles);
   form->addRow(QStringLiteral("Nr telefonu do centrali:"), panelPhone);
   addRow(form, "panel.downloading.computerphone", lineEdit("panel.downloading.computerphone", "TelDwnlPC"));
+  // Wide enough for 16 digits, and no wider.
+  const int numberWidth = panelPhone->fontMetrics().horizontalAdvance(QString(kPhoneNibbles + 1, u'0')) + 12;
+  for (QLineEdit *edit : box->findChildren<QLineEdit *>()) edit->setFixedWidth(numberWidth);
   panelPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
   panelPassword_->edit()->setObjectName(QStringLiteral("Edit2"));
   addRow(form, "panel.downloading.panelpassword", panelPassword_);

@@ -66,16 +66,16 @@ TEST_F(MainWindowTest, ServiceModeAddsTheTestGroupSevenColumnsAndTheNodeIndex) {
 TEST_F(MainWindowTest, StartsOnTheOptionsPageAndSwitchesPagesByNode) {
   MainWindow &w = open(true);
   EXPECT_EQ(w.tree()->selectedNode(), kNodeOptions);
-  EXPECT_EQ(w.pages()->currentWidget(), w.pages()->page(kNodeOptions));
+  EXPECT_EQ(w.pages()->shownPage(), w.pages()->page(kNodeOptions));
   for (int node : {kNodePanel, kNodeEvents, kNodeModule, kNodeSmsControl, kNodeLog}) {
     w.tree()->selectNode(node);
     ASSERT_NE(w.pages()->page(node), nullptr) << node;
-    EXPECT_EQ(w.pages()->currentWidget(), w.pages()->page(node)) << node;
-    EXPECT_EQ(w.pages()->currentWidget()->property("vr8Node").toInt(), node);
+    EXPECT_EQ(w.pages()->shownPage(), w.pages()->page(node)) << node;
+    EXPECT_EQ(w.pages()->shownPage()->property("vr8Node").toInt(), node);
   }
   w.tree()->selectNode(kNodeService);  // the group node hides every page
   EXPECT_EQ(w.pages()->page(kNodeService), nullptr);
-  EXPECT_FALSE(w.pages()->currentWidget()->property("vr8Node").isValid());
+  EXPECT_FALSE(w.pages()->shownPage()->property("vr8Node").isValid());
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptions) {

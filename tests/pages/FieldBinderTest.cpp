@@ -181,7 +181,7 @@ TEST_F(BinderTest, GridCellsStoreEveryChangeOfTheirEditorAndGreyCellsCannotBeSel
   grid.setKey(1, 2, "panel.code.input2.alarm");
   binder.bind(&grid);
   EXPECT_EQ(grid.flags(grid.index(0, 2)), Qt::NoItemFlags);
-  EXPECT_EQ(grid.flags(grid.index(1, 0)), Qt::NoItemFlags);  // the label column
+  EXPECT_EQ(grid.flags(grid.index(1, 0)), Qt::ItemIsEnabled);  // the label column is never selected
   FieldGridView view(&grid, &page);
   view.setCurrentIndex(grid.index(0, 1));
   view.edit(grid.index(0, 1));
