@@ -65,7 +65,7 @@ TEST_F(PanelPages, PasswordsAreHiddenButStillMarkedAndEditableOnlyWhenShown) {
   EXPECT_FALSE(users->flags(serviceName) & Qt::ItemIsEditable);
 
   page.show();
-  QTest::mouseClick(page.showPasswords(), Qt::LeftButton);
+  QTest::mouseClick(page.showPasswords(), Qt::LeftButton, {}, QPoint(8, page.showPasswords()->height() / 2));
   EXPECT_EQ(u1.data().toString(), QStringLiteral("1111"));
   ASSERT_TRUE(users->flags(u1) & Qt::ItemIsEditable);
   EXPECT_TRUE(users->storeText(u1, QStringLiteral("12")));  // too short to show, stored as typed
