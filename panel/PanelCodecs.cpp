@@ -52,14 +52,19 @@ Image &imageOf(const Field &field, DeviceModel &model) { return model.image(fiel
 
 // --- whole-byte spin edits and combo boxes -----------------------------------
 
+// A combo box whose byte holds a value beyond its list shows no item; the
+// value is given as it is, so that it can be told apart and taken back.
 QString showPanelByte(const Field &field, const Image &image) {
   const int value = (image[field.offset] & FieldBitsMask(field)) >> field.bitLo;
-  if (!field.items.isEmpty()) return QString::number(value < field.items.size() ? value : -1);
+  if (!field.items.isEmpty()) return QString::number(value);
   return QString::number(std::clamp(value, field.min, field.max));
 }
 
 QString storePanelByte(const Field &field, DeviceModel &model, const QString &value) {
-  return kByteCodec.store(field, model, value);
+  if (field.items.isEmpty()) return kByteCodec.store(field, model, value);
+  Field anyValue = field;
+  anyValue.max = FieldBitsMask(field) >> field.bitLo;
+  return kByteCodec.store(anyValue, model, value);
 }
 
 // --- output times and clock correction ---------------------------------------
@@ -126,8 +131,15 @@ QString showCommPassword(const Field &field, const Image &image) {
   return CommPasswordText(image, PanelAddress(field.offset));
 }
 
-QString storeCommPassword(const Field &field, DeviceModel &, const QString &value) {
-  return refused(field, value, QStringLiteral("nie można zapisać: pole jest tylko do odczytu"));
+// The page only shows these; a file edited by the tool takes the 16 digits
+// the field shows.
+QString storeCommPassword(const Field &field, DeviceModel &model, const QString &value) {
+  static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{16}$"));
+  if (!hexDigits.match(value).hasMatch())
+    return refused(field, value, QStringLiteral("nie jest 16 cyframi szesnastkowymi"));
+  for (int i = 0; i < field.width; ++i)
+    imageOf(field, model)[field.offset + i] = quint8(HexToInt(value.mid(2 * i, 2)));
+  return {};
 }
 
 QString showPanelId(const Field &, const Image &image) { return PanelIdText(image); }
