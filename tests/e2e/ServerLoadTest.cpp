@@ -44,7 +44,7 @@ TEST(ServerLoad, TheModuleIsReadWhileStrangersConnectPourGarbageAndSitIdle) {
               log, "read", file});
   SimProcess module;
   ASSERT_TRUE(module.start({"module", "--connect", QStringLiteral("127.0.0.1:%1").arg(port),
-                            "--with-panel", "--memory", dir.path("device.r8j")}));
+                            "--with-panel", "--pace", "--memory", dir.path("device.r8j")}));
   const auto logText = [&] {
     QFile f(log);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -53,6 +53,8 @@ TEST(ServerLoad, TheModuleIsReadWhileStrangersConnectPourGarbageAndSitIdle) {
   ASSERT_TRUE(WaitFor([&] { return logText().contains("Q2Rx: "); }, 20000));
   const long before = ProcessMemoryKb(tool.processId(), "VmRSS:");
 
+  // All at once, while the read goes on: quick connects that hang up as soon
+  // as they are in, one connection pouring garbage, and idle ones.
   std::vector<std::unique_ptr<QTcpSocket>> strangers;
   const auto connectStranger = [&] {
     auto s = std::make_unique<QTcpSocket>();
@@ -62,13 +64,11 @@ TEST(ServerLoad, TheModuleIsReadWhileStrangersConnectPourGarbageAndSitIdle) {
   };
   for (int i = 0; i < kQuickConnects; ++i) {
     QTcpSocket *s = connectStranger();
-    s->waitForConnected(1000);
-    s->abort();
+    QObject::connect(s, &QTcpSocket::connected, s, &QTcpSocket::abort);
   }
-  strangers.clear();
   QTcpSocket *garbage = connectStranger();
-  ASSERT_TRUE(garbage->waitForConnected(2000));
-  garbage->write(QByteArray(kGarbageBytes, '\xA5'));
+  QObject::connect(garbage, &QTcpSocket::connected, garbage,
+                   [garbage] { garbage->write(QByteArray(kGarbageBytes, '\xA5')); });
   for (int i = 0; i < kIdleConnections; ++i) connectStranger();
 
   // Every stranger is closed by the server, the garbage pourer too.
