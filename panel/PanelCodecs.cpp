@@ -52,19 +52,14 @@ Image &imageOf(const Field &field, DeviceModel &model) { return model.image(fiel
 
 // --- whole-byte spin edits and combo boxes -----------------------------------
 
-// A combo box whose byte holds a value beyond its list shows no item; the
-// value is given as it is, so that it can be told apart and taken back.
 QString showPanelByte(const Field &field, const Image &image) {
   const int value = (image[field.offset] & FieldBitsMask(field)) >> field.bitLo;
-  if (!field.items.isEmpty()) return QString::number(value);
+  if (!field.items.isEmpty()) return QString::number(value < field.items.size() ? value : -1);
   return QString::number(std::clamp(value, field.min, field.max));
 }
 
 QString storePanelByte(const Field &field, DeviceModel &model, const QString &value) {
-  if (field.items.isEmpty()) return kByteCodec.store(field, model, value);
-  Field anyValue = field;
-  anyValue.max = FieldBitsMask(field) >> field.bitLo;
-  return kByteCodec.store(anyValue, model, value);
+  return kByteCodec.store(field, model, value);
 }
 
 // --- output times and clock correction ---------------------------------------

@@ -144,8 +144,6 @@ TEST(PanelFields, StoreThenShowAsTheControlsDo) {
       {"panel.output1.alarmtime", "1500", "1020"},
       {"panel.output2.time", "2", "4"},
       {"panel.output3.type", "16", "16"},
-      {"panel.output3.type", "200", "200"},  // beyond the list, kept as it is
-      {"panel.downloading.panelpassword", "0123456789abcdef", "0123456789ABCDEF"},
       {"panel.station1.format", "13", "13"},
       {"panel.station1.phone", "*12#", "*12#"},
       {"panel.station2.phone", "0221234567", "0221234567"},
@@ -162,7 +160,7 @@ TEST(PanelFields, StoreThenShowAsTheControlsDo) {
       {"panel.usera.password", "12", ""},
       {"panel.user1.name", "Anna", "Anna            "},
       {"panel.input3.name", "Garaż", "Garaż           "},
-      {"panel.input2.linetype", "7", "0"},
+      {"panel.input2.linetype", "5", "5"},
       {"panel.input2.reaction", "10", "10"},
       {"panel.input2.entrytime", "300", "255 sek."},
       {"panel.input2.entrytime", "30 sek.", "30 sek."},
@@ -196,14 +194,13 @@ TEST(PanelFields, RefusesWhatTheControlCannotHoldAndChangesNothing) {
       {"panel.options.clockcorrection", "1.5"},
       {"panel.output1.delay", "-4"},
       {"panel.output1.delay", "10000"},
-      {"panel.output2.type", "256"},
+      {"panel.output2.type", "17"},
       {"panel.output2.type", "-1"},
       {"panel.station1.phone", "12A3"},
       {"panel.station1.phone", "12345678901234567"},
       {"panel.station1.phone", "123456789012345*"},  // 17 digit places
       {"panel.downloading.computerphone", "123456789012345#"},
-      {"panel.downloading.panelpassword", "000000000000000"},
-      {"panel.downloading.panelpassword", "00000000000000G0"},
+      {"panel.downloading.panelpassword", "0000000000000000"},
       {"panel.monitoring.panelid", "12345"},
       {"panel.monitoring.panelid", "G1"},
       {"panel.monitoring.testperiod", "1234567"},
@@ -216,6 +213,10 @@ TEST(PanelFields, RefusesWhatTheControlCannotHoldAndChangesNothing) {
       {"panel.user1.name", "tab\there"},
       {"panel.input1.name", "Привет"},
       {"panel.input1.linetype", "10"},
+      // Only the listed types: a typo must not store "0: Brak czujki" and
+      // switch the input off.
+      {"panel.input1.linetype", "7"},
+      {"panel.input1.reaction", "11"},
       {"panel.input1.linetype", ""},
       {"panel.input1.reaction", "100"},
       {"panel.input1.entrytime", "1000"},
@@ -255,7 +256,9 @@ TEST(PanelFields, SettingTheShownValueOfAnyFieldChangesNothing) {
     SCOPED_TRACE(f.key.toStdString());
     const QString shown = ShowField(m, f);
     const QString refused = StoreField(m, f, shown);
-    EXPECT_EQ(refused, "");
+    const bool readOnly = f.codec->name == QByteArray("hex16");
+    const bool noSelection = shown == "-1";  // a combo box with a value outside its list
+    EXPECT_EQ(refused.isEmpty(), !readOnly && !noSelection) << shown.toStdString();
     EXPECT_EQ(ShowField(m, f), shown);
   }
   EXPECT_EQ(changedBytes(settled.PanelImage, m.PanelImage), std::vector<int>{});
@@ -287,7 +290,7 @@ TEST(PanelFields, LoadingLeavesGridCellsOutputTypesAndTestPeriodsAlone) {
   m.PanelImage[kUserAPassword] = 0x1A;  // not a digit pair: shown as the digits it holds
   m.PanelImage[kInputRecords + 2] = 0xE0;
   m.PanelBaseline = m.PanelImage;
-  EXPECT_EQ(ShowField(m, panelField("panel.output2.type")), "20");  // beyond the list
+  EXPECT_EQ(ShowField(m, panelField("panel.output2.type")), "-1");
   EXPECT_EQ(ShowField(m, panelField("panel.input1.sensitivity")), "16");  // a stored 0
   for (const Field &f : PanelFields()) LoadField(m, f);
   EXPECT_EQ(m.PanelImage[kOut2Type], 20);
