@@ -31,17 +31,17 @@ public:
   void resetProgress() override { progress_.value = 0; }
   void enableSequencerTimer() override { sequencer_.idleUpdate(); }
 
-  void read() override { sequencer_.TB_RDClick(); }
-  void write() override { sequencer_.TB_WRClick(); }
-  void setClock() override { sequencer_.TB_RTCClick(); }
-  void readEvents() override { sequencer_.TB_EVClick(); }
-  void stop() override { sequencer_.TB_StopClick(); }
-  void toggleConnection() override { transports_.TB_comClick(); }
+  void read() override { sequencer_.startRead(); }
+  void write() override { sequencer_.startWrite(); }
+  void setClock() override { sequencer_.startClockSet(); }
+  void readEvents() override { sequencer_.startEventRead(); }
+  void stop() override { sequencer_.stop(); }
+  void toggleConnection() override { transports_.togglePort(); }
   void portSettings(QWidget *owner) override;
   bool factoryResetAvailable() const override { return sequencer_.canFactoryReset(); }
   void factoryReset() override { sequencer_.ModuleFactoryReset(); }
-  void chooseTcp() override { transports_.TCPIP1Click(); }
-  void chooseSerial() override { transports_.RS2321Click(); }
+  void chooseTcp() override { transports_.chooseTcp(); }
+  void chooseSerial() override { transports_.chooseSerial(); }
   void configurationLoaded() override;
 
   void restorePortSettings() override;

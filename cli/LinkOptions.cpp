@@ -1,86 +1,101 @@
 #include "cli/LinkOptions.h"
 
+#include "cli/Commands.h"
+
+#include <QCommandLineParser>
 #include <QHostAddress>
 
 namespace vr8::cli {
 namespace {
 
-const QStringList kLinkCommands = {"read", "write", "events", "clock", "status", "factory-reset"};
-const QStringList kLinkOptions = {"--serial", "--listen", "--bind", "--timeout",
-                                  "--log",    "--yes",    "--no"};
+// The link options, each a long name; all but --yes and --no take a value.
+struct LinkOptionNames {
+  QCommandLineOption serial{QStringLiteral("serial"), {}, QStringLiteral("DEVICE")};
+  QCommandLineOption listen{QStringLiteral("listen"), {}, QStringLiteral("PORT")};
+  QCommandLineOption bind{QStringLiteral("bind"), {}, QStringLiteral("ADDR")};
+  QCommandLineOption timeout{QStringLiteral("timeout"), {}, QStringLiteral("SECONDS")};
+  QCommandLineOption log{QStringLiteral("log"), {}, QStringLiteral("FILE")};
+  QCommandLineOption yes{QStringLiteral("yes")};
+  QCommandLineOption no{QStringLiteral("no")};
 
-// How many arguments each command takes: minimum and maximum.
-std::pair<int, int> argumentCount(const QString &command) {
-  if (command == u"read" || command == u"write") return {1, 1};
-  if (command == u"events") return {0, 1};
-  return {0, 0};
+  QList<QCommandLineOption> all() const { return {serial, listen, bind, timeout, log, yes, no}; }
+};
+
+const LinkOptionNames &linkOptions() {
+  static const LinkOptionNames names;
+  return names;
+}
+
+bool isLinkCommand(const QString &name) {
+  const Command *c = FindCommand(name);
+  return c && c->onLink;
+}
+
+bool isLinkOption(const QString &arg) {
+  for (const QCommandLineOption &o : linkOptions().all())
+    if (arg == QStringLiteral("--") + o.names().first()) return true;
+  return false;
 }
 
 }  // namespace
 
 bool IsLinkInvocation(const QStringList &args) {
-  return !args.isEmpty() && (kLinkOptions.contains(args[0]) || kLinkCommands.contains(args[0]));
+  return !args.isEmpty() && (isLinkOption(args[0]) || isLinkCommand(args[0]));
 }
 
 std::optional<LinkOptions> ParseLinkOptions(const QStringList &args, QString &error) {
-  LinkOptions o;
-  bool listenGiven = false;
-  int i = 0;
-  auto value = [&](const QString &option) -> std::optional<QString> {
-    if (i + 1 >= args.size()) {
-      error = option + QStringLiteral(" needs a value");
-      return std::nullopt;
-    }
-    return args[++i];
-  };
-  for (; i < args.size() && args[i].startsWith(QStringLiteral("--")); ++i) {
-    const QString opt = args[i];
-    if (opt == u"--serial") {
-      auto v = value(opt);
-      if (!v) return std::nullopt;
-      o.serialDevice = *v;
-    } else if (opt == u"--listen") {
-      auto v = value(opt);
-      if (!v) return std::nullopt;
-      bool ok = false;
-      o.listenPort = v->toInt(&ok);
-      if (!ok || o.listenPort < 1 || o.listenPort > 65535) {
-        error = QStringLiteral("--listen takes a port from 1 to 65535, not \"%1\"").arg(*v);
-        return std::nullopt;
-      }
-      listenGiven = true;
-    } else if (opt == u"--bind") {
-      auto v = value(opt);
-      if (!v) return std::nullopt;
-      if (QHostAddress(*v).isNull()) {
-        error = QStringLiteral("--bind takes an IP address, not \"%1\"").arg(*v);
-        return std::nullopt;
-      }
-      o.bindAddress = *v;
-    } else if (opt == u"--timeout") {
-      auto v = value(opt);
-      if (!v) return std::nullopt;
-      bool ok = false;
-      o.timeoutSeconds = v->toInt(&ok);
-      if (!ok || o.timeoutSeconds < 1) {
-        error = QStringLiteral("--timeout takes a whole number of seconds, not \"%1\"").arg(*v);
-        return std::nullopt;
-      }
-    } else if (opt == u"--log") {
-      auto v = value(opt);
-      if (!v) return std::nullopt;
-      o.logFile = *v;
-    } else if (opt == u"--yes" || opt == u"--no") {
-      if (o.answer && *o.answer != (opt == u"--yes")) {
-        error = QStringLiteral("--yes and --no exclude each other");
-        return std::nullopt;
-      }
-      o.answer = opt == u"--yes";
+  const LinkOptionNames &n = linkOptions();
+  QCommandLineParser parser;
+  parser.addOptions(n.all());
+  // The options come first; from the command on, everything is its arguments.
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  if (!parser.parse(QStringList{QStringLiteral("vr8q2-cli")} + args)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const QString name = unknown.first();
+      error = QStringLiteral("unknown option \"%1%2\"").arg(name.size() == 1 ? "-" : "--", name);
     } else {
-      error = QStringLiteral("unknown option \"%1\"").arg(opt);
+      // A value is missing only after the last argument.
+      error = args.last() + QStringLiteral(" needs a value");
+    }
+    return std::nullopt;
+  }
+
+  LinkOptions o;
+  o.serialDevice = parser.value(n.serial);
+  const bool listenGiven = parser.isSet(n.listen);
+  if (listenGiven) {
+    const QString v = parser.value(n.listen);
+    bool ok = false;
+    o.listenPort = v.toInt(&ok);
+    if (!ok || o.listenPort < 1 || o.listenPort > 65535) {
+      error = QStringLiteral("--listen takes a port from 1 to 65535, not \"%1\"").arg(v);
       return std::nullopt;
     }
   }
+  if (parser.isSet(n.bind)) {
+    o.bindAddress = parser.value(n.bind);
+    if (QHostAddress(o.bindAddress).isNull()) {
+      error = QStringLiteral("--bind takes an IP address, not \"%1\"").arg(o.bindAddress);
+      return std::nullopt;
+    }
+  }
+  if (parser.isSet(n.timeout)) {
+    const QString v = parser.value(n.timeout);
+    bool ok = false;
+    o.timeoutSeconds = v.toInt(&ok);
+    if (!ok || o.timeoutSeconds < 1) {
+      error = QStringLiteral("--timeout takes a whole number of seconds, not \"%1\"").arg(v);
+      return std::nullopt;
+    }
+  }
+  o.logFile = parser.value(n.log);
+  if (parser.isSet(n.yes) && parser.isSet(n.no)) {
+    error = QStringLiteral("--yes and --no exclude each other");
+    return std::nullopt;
+  }
+  if (parser.isSet(n.yes) || parser.isSet(n.no)) o.answer = parser.isSet(n.yes);
+
   if (!o.serialDevice.isEmpty() && listenGiven) {
     error = QStringLiteral("--serial and --listen exclude each other");
     return std::nullopt;
@@ -93,15 +108,19 @@ std::optional<LinkOptions> ParseLinkOptions(const QStringList &args, QString &er
     error = QStringLiteral("--bind goes with --listen");
     return std::nullopt;
   }
-  if (i >= args.size() || !kLinkCommands.contains(args[i])) {
-    error = i < args.size() ? QStringLiteral("unknown command \"%1\"").arg(args[i])
-                            : QStringLiteral("no command given");
+  const QStringList rest = parser.positionalArguments();
+  if (rest.isEmpty()) {
+    error = QStringLiteral("no command given");
     return std::nullopt;
   }
-  o.command = args[i];
-  o.arguments = args.mid(i + 1);
-  const auto [least, most] = argumentCount(o.command);
-  if (o.arguments.size() < least || o.arguments.size() > most) {
+  const Command *command = FindCommand(rest[0]);
+  if (!command || !command->onLink) {
+    error = QStringLiteral("unknown command \"%1\"").arg(rest[0]);
+    return std::nullopt;
+  }
+  o.command = rest[0];
+  o.arguments = rest.mid(1);
+  if (o.arguments.size() < command->leastArguments || o.arguments.size() > command->mostArguments) {
     error = QStringLiteral("wrong number of arguments for %1").arg(o.command);
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #include "cli/LinkSession.h"
 
 #include "cli/CliOutput.h"
+#include "cli/Commands.h"
 #include "events/EventLines.h"
 #include "events/ModuleStatus.h"
 #include "events/PanelStatus.h"
@@ -59,7 +60,9 @@ LinkSession::LinkSession(const LinkOptions &options)
   connect(&sequencer_, &LinkSequencer::panelStatusChanged, this, [this](const QByteArray &r) {
     if (isPanelRecord(r)) {
       panelStatus_ = r;
-      if (peer_ == Peer::None) peer_ = Peer::Panel;
+      // Over TCP/IP the peer is always the module, even when it passes the
+      // panel's own status frames up before it has identified itself.
+      if (peer_ == Peer::None && !options_.tcp()) peer_ = Peer::Panel;
     }
   });
   connect(&sequencer_, &LinkSequencer::linkIdentityChanged, this, [this](const QString &id) {
@@ -69,6 +72,11 @@ LinkSession::LinkSession(const LinkOptions &options)
   connect(&sequencer_, &LinkSequencer::progressRangeChanged, this,
           [this](int, int maximum) { progressMaximum_ = maximum; });
   connect(&sequencer_, &LinkSequencer::progressChanged, this, &LinkSession::printProgress);
+  connect(&sequencer_, &LinkSequencer::blockWritten, this, [this] { ++blocksWritten_; });
+  connect(&transports_.Comm1, &TComm64::OnPortLost, this, [this] {
+    portLost_ = true;
+    stopped_ = true;
+  });
 
   // The desktop's idle handler: keeps the sequencer's timer running while
   // the devices report.
@@ -88,13 +96,9 @@ int LinkSession::run() {
   }
   deadline_ = nowMs() + qint64(options_.timeoutSeconds) * 1000;
 
-  const QString &c = options_.command;
-  if (c == u"read") return cmdRead();
-  if (c == u"write") return cmdWrite();
-  if (c == u"events") return cmdEvents();
-  if (c == u"clock") return cmdClock();
-  if (c == u"status") return cmdStatus();
-  return cmdFactoryReset();
+  const Command *command = FindCommand(options_.command);
+  if (!command || !command->onLink) return fail(QStringLiteral("unknown command \"%1\"").arg(options_.command));
+  return (this->*command->onLink)();
 }
 
 // --- Commands ---
@@ -106,7 +110,7 @@ int LinkSession::cmdRead() {
   if (!openLink()) return kExitUsage;
   if (Outcome o = awaitPeer(); o != Outcome::Done) return exitCodeOf(o, "waiting for the device");
   const int last = (options_.tcp() || peer_ == Peer::Panel) ? kReadPanel : kReadModule;
-  if (Outcome o = transfer([this] { sequencer_.TB_RDClick(); }, last); o != Outcome::Done)
+  if (Outcome o = transfer([this] { sequencer_.startRead(); }, last); o != Outcome::Done)
     return exitCodeOf(o, "reading");
   return saveTo(path);
 }
@@ -117,8 +121,15 @@ int LinkSession::cmdWrite() {
   if (!openLink()) return kExitUsage;
   if (Outcome o = awaitPeer(); o != Outcome::Done) return exitCodeOf(o, "waiting for the device");
   const int last = (options_.tcp() || peer_ == Peer::Panel) ? kWritePanel : kWriteModule;
-  if (Outcome o = transfer([this] { sequencer_.TB_WRClick(); }, last); o != Outcome::Done)
-    return exitCodeOf(o, "writing");
+  if (Outcome o = transfer([this] { sequencer_.startWrite(); }, last); o != Outcome::Done) {
+    const int code = exitCodeOf(o, "writing");
+    // What the device acknowledged is written: the file says so, and keeps
+    // every other edit pending for the next write.
+    if (blocksWritten_ > 0 && saveTo(path) == kExitDone)
+      err() << "vr8q2-cli: zapisane bloki: " << blocksWritten_ << "; pozostałe zmiany w " << path
+            << " czekają na zapis" << Qt::endl;
+    return code;
+  }
   return saveTo(path);
 }
 
@@ -132,7 +143,7 @@ int LinkSession::cmdEvents() {
     err() << "Na łączu jest moduł: dziennik zdarzeń czyta się z centrali." << Qt::endl;
     return kExitRefused;
   }
-  if (Outcome o = transfer([this] { sequencer_.TB_EVClick(); }, kReadEvents); o != Outcome::Done)
+  if (Outcome o = transfer([this] { sequencer_.startEventRead(); }, kReadEvents); o != Outcome::Done)
     return exitCodeOf(o, "reading the event log");
   for (const QString &line : EventLines(model_.PanelImage)) out() << line << '\n';
   out().flush();
@@ -146,7 +157,7 @@ int LinkSession::cmdClock() {
     err() << "Na łączu jest moduł: zegar ustawia się w centrali." << Qt::endl;
     return kExitRefused;
   }
-  const Outcome o = transfer([this] { sequencer_.TB_RTCClick(); }, kSetClock);
+  const Outcome o = transfer([this] { sequencer_.startClockSet(); }, kSetClock);
   return exitCodeOf(o, "setting the clock");
 }
 
@@ -200,11 +211,11 @@ int LinkSession::cmdFactoryReset() {
 bool LinkSession::openLink() {
   if (options_.tcp()) {
     TcpServerLink &server = transports_.server();
-    transports_.RB_TCPClick();
+    transports_.markTcpChosen();
     if (!options_.bindAddress.isEmpty())
       server.setListenAddress(QHostAddress(options_.bindAddress));
     server.setPort(options_.listenPort);
-    server.BitBtn1Click();
+    server.start();
     if (!server.isListening()) {
       fail(QStringLiteral("cannot listen on port %1").arg(options_.listenPort));
       return false;
@@ -212,7 +223,7 @@ bool LinkSession::openLink() {
     return true;
   }
   transports_.Comm1.DeviceName = options_.serialDevice;
-  transports_.TB_comClick();
+  transports_.togglePort();
   if (!transports_.Comm1.IsOpen()) {
     fail(QStringLiteral("cannot open the serial port %1").arg(options_.serialDevice));
     return false;
@@ -224,8 +235,14 @@ LinkSession::Outcome LinkSession::awaitPeer(bool identifyModule) {
   // Opening the link stops whatever ran before; that stop is not news.
   stopped_ = false;
   if (options_.tcp()) {
-    // The sequencer identifies a module as soon as it connects.
-    return waitUntil([this] { return peer_ == Peer::Module; }, deadline_);
+    // The sequencer identifies a module as soon as it connects. A connection
+    // that ends before it has identified itself (a stray client, or one the
+    // server dropped for its silence) was not the module: wait on.
+    for (;;) {
+      const Outcome o = waitUntil([this] { return peer_ == Peer::Module; }, deadline_);
+      if (o != Outcome::Stopped || peer_ == Peer::Module) return o;
+      stopped_ = false;
+    }
   }
   // A panel speaks first; silence means the module, which must be asked.
   const Outcome heard = waitUntil([this] { return peer_ == Peer::Panel; },
@@ -240,7 +257,7 @@ LinkSession::Outcome LinkSession::awaitPeer(bool identifyModule) {
   return transfer(
       [this] {
         sequencer_.PendingOperation = kPollModule;
-        sequencer_.Timer1Timer(StepSource::Direct);
+        sequencer_.step(StepSource::Direct);
       },
       kPollModule);
 }
@@ -291,12 +308,16 @@ int LinkSession::exitCodeOf(Outcome outcome, const QString &what) {
     case Outcome::Refused:
       return kExitRefused;  // the device's refusal was told on stderr already
     case Outcome::Stopped:
-      err() << "vr8q2-cli: the link went down while " << what << Qt::endl;
+      if (portLost_)
+        err() << "vr8q2-cli: port szeregowy " << options_.serialDevice
+              << " zniknął w trakcie transmisji" << Qt::endl;
+      else
+        err() << "vr8q2-cli: the link went down while " << what << Qt::endl;
       return kExitTimeout;
     case Outcome::TimedOut:
       break;
   }
-  sequencer_.TB_StopClick();
+  sequencer_.stop();
   err() << "vr8q2-cli: timed out after " << options_.timeoutSeconds << " s while " << what
         << Qt::endl;
   return kExitTimeout;

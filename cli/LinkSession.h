@@ -25,16 +25,17 @@ public:
   // The exit code of the command.
   int run();
 
-private:
-  enum class Outcome { Done, Refused, TimedOut, Stopped };
-  enum class Peer { None, Panel, Module };
-
+  // The commands (see the table in cli/Commands.cpp); run() calls the one named.
   int cmdRead();
   int cmdWrite();
   int cmdEvents();
   int cmdClock();
   int cmdStatus();
   int cmdFactoryReset();
+
+private:
+  enum class Outcome { Done, Refused, TimedOut, Stopped };
+  enum class Peer { None, Panel, Module };
 
   // Opens the serial port or starts the server; false with a message.
   bool openLink();
@@ -66,6 +67,8 @@ private:
   QList<int> finished_;
   bool refused_ = false;
   bool stopped_ = false;
+  bool portLost_ = false;
+  int blocksWritten_ = 0;
   bool showProgress_ = false;
   int progressMaximum_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "cli/OfflineCommands.h"
 
 #include "cli/CliOutput.h"
+#include "cli/ValueEscapes.h"
 #include "events/EventLines.h"
 #include "images/ConfigFile.h"
 #include "images/Field.h"
@@ -59,7 +60,7 @@ int CmdShow(const QStringList &args) {
   auto fields = selectFields(args.mid(1), code);
   if (!fields) return code;
   for (const Field *f : *fields) {
-    out() << f->key << " = " << ShowField(*model, *f);
+    out() << f->key << " = " << EscapeValue(ShowField(*model, *f));
     if (FieldDiffers(*model, *f)) out() << " *";
     out() << '\n';
   }
@@ -80,7 +81,10 @@ int CmdSet(const QStringList &args) {
     const QString key = assignment.left(eq);
     const Field *f = FindField(key);
     if (!f) return fail(QStringLiteral("unknown setting \"%1\" (see: vr8q2-cli fields)").arg(key));
-    const QString refused = StoreField(*model, *f, assignment.mid(eq + 1));
+    QString why;
+    const auto value = UnescapeValue(assignment.mid(eq + 1), &why);
+    if (!value) return fail(QStringLiteral("%1: %2; %3 not changed").arg(key, why, args[0]));
+    const QString refused = StoreField(*model, *f, *value);
     if (!refused.isEmpty()) return fail(refused + QStringLiteral("; %1 not changed").arg(args[0]));
   }
   const FileResult saved = SaveImages(*model, args[0]);
@@ -96,8 +100,8 @@ int CmdDiff(const QStringList &args) {
   auto b = loadOrFail(args[1], code);
   if (!b) return code;
   for (const Field &f : AllFields()) {
-    const QString va = ShowField(*a, f);
-    const QString vb = ShowField(*b, f);
+    const QString va = EscapeValue(ShowField(*a, f));
+    const QString vb = EscapeValue(ShowField(*b, f));
     if (va != vb) out() << f.key << '\t' << va << '\t' << vb << '\n';
   }
   out().flush();

@@ -2,12 +2,11 @@
 // codes and output formats are a public interface that scripts rely on:
 // extend by adding, never by changing.
 #include "cli/CliOutput.h"
+#include "cli/Commands.h"
 #include "cli/LinkOptions.h"
 #include "cli/LinkSession.h"
-#include "cli/OfflineCommands.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 using namespace vr8::cli;
 
@@ -36,8 +35,6 @@ const char *kUsage =
     "Exit codes: 0 done, 1 the device refused, 2 usage, file or port error,\n"
     "3 the transfer did not complete in time.\n";
 
-using Command = int (*)(const QStringList &);
-
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -47,13 +44,8 @@ int main(int argc, char *argv[]) {
     (args.isEmpty() ? err() : out()) << kUsage;
     return args.isEmpty() ? kExitUsage : kExitDone;
   }
-  static const QHash<QString, Command> offline = {
-      {"fields", CmdFields}, {"show", CmdShow},
-      {"set", CmdSet},       {"diff", CmdDiff},
-      {"decode-events", CmdDecodeEvents},
-  };
-  if (auto it = offline.constFind(args[0]); it != offline.constEnd())
-    return it.value()(args.mid(1));
+  if (const Command *command = FindCommand(args[0]); command && command->onFiles)
+    return command->onFiles(args.mid(1));
   if (IsLinkInvocation(args)) {
     QString error;
     const auto options = ParseLinkOptions(args, error);

@@ -2,10 +2,10 @@
 
 #include "images/DeviceModel.h"
 #include "link/LinkSequencer.h"
+#include "link/LogView.h"
 #include "link/ModuleFrame.h"
 #include "link/PanelFrame.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,14 +14,9 @@
 namespace vr8 {
 
 LinkLogPage::LinkLogPage(LinkSequencer &sequencer, DeviceModel &model, QWidget *parent)
-    : QWidget(parent), sequencer_(sequencer), model_(model), memo_(new QPlainTextEdit(this)),
+    : QWidget(parent), sequencer_(sequencer), model_(model), memo_(CreateLogView(this)),
       buttons_(new QWidget(this)) {
   setObjectName(QStringLiteral("Panel_log"));
-  memo_->setObjectName(QStringLiteral("Memo1"));
-  memo_->setReadOnly(true);
-  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Dumps are three columns a byte; a fixed pitch keeps frames lined up.
-  memo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
   auto *row = new QHBoxLayout(buttons_);
   row->setContentsMargins(0, 0, 0, 0);

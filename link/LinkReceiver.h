@@ -11,7 +11,7 @@ class LinkReceiver {
 public:
   virtual ~LinkReceiver() = default;
 
-  // Serial port, after reading the received bytes (Comm1RxCharSignal): the
+  // Serial port, after reading the received bytes (readSerial): the
   // bytes go to the panel receive buffer and, while the link is taken to be
   // the module, to the module receive buffer too; then the panel and module
   // frames they complete are handled. An empty batch does nothing.

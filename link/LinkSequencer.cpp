@@ -24,7 +24,7 @@ LinkSequencer::LinkSequencer(DeviceModel &model, Prompts &prompts, const LinkClo
                              QObject *parent)
     : QObject(parent), model_(model), prompts_(prompts), clock_(clock), log_(clock) {
   connect(&Timer1, &QTimer::timeout, this, [this] {
-    Timer1Timer(StepSource::Timer);
+    step(StepSource::Timer);
     idleUpdate();
   });
   scheduleTimer_.setSingleShot(true);
@@ -64,7 +64,7 @@ void LinkSequencer::serialPortOpened() {
   ModuleRxBuffer.clear();
   PanelFrameDoneAt = {};
   setLinkIdentity({});
-  TB_StopClick();
+  stop();
   model_.moduleIdentifier = QByteArray(kModuleIdWidth, '\0');
   ShowModuleStatus({});
 }
@@ -79,7 +79,7 @@ void LinkSequencer::tcpBytesReceived(const QByteArray &bytes) {
 void LinkSequencer::tcpModuleAccepted() { Timer1.start(kAcceptedTimer1Interval); }
 
 void LinkSequencer::tcpLinkDown() {
-  TB_StopClick();
+  stop();
   ShowModuleStatus({});
   ShowPanelStatus(QByteArray(kPanelStatusFrameLength, '\0'));
 }
@@ -122,9 +122,9 @@ void LinkSequencer::startTransfer(quint8 moduleOperation, quint8 panelOperation)
   idleUpdate();
 }
 
-void LinkSequencer::TB_RDClick() { startTransfer(kReadModule, kReadPanel); }
+void LinkSequencer::startRead() { startTransfer(kReadModule, kReadPanel); }
 
-void LinkSequencer::TB_WRClick() { startTransfer(kWriteModule, kWritePanel); }
+void LinkSequencer::startWrite() { startTransfer(kWriteModule, kWritePanel); }
 
 // Event log and clock: the panel's only.
 void LinkSequencer::requestPanelOperation(quint8 operation) {
@@ -139,11 +139,11 @@ void LinkSequencer::requestPanelOperation(quint8 operation) {
   idleUpdate();
 }
 
-void LinkSequencer::TB_EVClick() { requestPanelOperation(kReadEvents); }
+void LinkSequencer::startEventRead() { requestPanelOperation(kReadEvents); }
 
-void LinkSequencer::TB_RTCClick() { requestPanelOperation(kSetClock); }
+void LinkSequencer::startClockSet() { requestPanelOperation(kSetClock); }
 
-void LinkSequencer::TB_StopClick() {
+void LinkSequencer::stop() {
   DeferredOperation = kIdle;
   PendingOperation = kIdle;
   CurrentOperation = kIdle;

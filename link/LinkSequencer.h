@@ -35,7 +35,7 @@ enum class StepSource { Timer, Direct };
 
 // The device link: the panel's frames, the module's frames with the panel
 // tunnelled through them, and the state machine that turns the user's
-// commands into paced requests. One step (Timer1Timer) sends at most one
+// commands into paced requests. One step (step(), what Timer1 runs) sends at most one
 // request; every accepted reply runs the next step at once, and Timer1 only
 // repeats a request that went unanswered.
 //
@@ -62,11 +62,11 @@ public:
   LinkLog &linkLog() override { return log_; }
 
   // --- Commands ---
-  void TB_RDClick();   // read: the module (and over TCP/IP then the panel), or the panel
-  void TB_WRClick();   // write: likewise
-  void TB_EVClick();   // read the panel's event log
-  void TB_RTCClick();  // set the panel's clock
-  void TB_StopClick();
+  void startRead();       // read: the module (and over TCP/IP then the panel), or the panel
+  void startWrite();      // write: likewise
+  void startEventRead();   // read the panel's event log
+  void startClockSet();   // set the panel's clock
+  void stop();            // Stop: every operation code back to idle
   // The module's factory settings, after two questions; only over the serial
   // port with the module on it (canFactoryReset).
   bool canFactoryReset() const;
@@ -82,7 +82,7 @@ public:
   bool PanelRecentlyActive() const;
 
   // --- The step ---
-  void Timer1Timer(StepSource source);
+  void step(StepSource source);
   // The scheduled step (TCP/IP pacing, end of a module transfer); its
   // single-shot timer calls it, tests may call it instead of waiting.
   void runScheduledStep();
@@ -154,7 +154,7 @@ private:
   void startTransfer(quint8 moduleOperation, quint8 panelOperation);
   void requestPanelOperation(quint8 operation);
   void setLinkIdentity(const QString &identity);
-  void runDirectStep() { Timer1Timer(StepSource::Direct); }
+  void runDirectStep() { step(StepSource::Direct); }
   void schedule(Scheduled what, int delayMs);
   void enableTimer1();
   bool serialStepMayRun(StepSource source);

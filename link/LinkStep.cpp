@@ -60,7 +60,7 @@ void LinkSequencer::setProgressRange(int minimum, int maximum) {
   Q_EMIT progressRangeChanged(minimum, maximum);
 }
 
-void LinkSequencer::Timer1Timer(StepSource source) {
+void LinkSequencer::step(StepSource source) {
   if (IsTcpLink()) {
     schedule(Scheduled::Step, kTcpPacingMs);
     return;
@@ -103,7 +103,10 @@ bool LinkSequencer::serialStepMayRun(StepSource source) {
   if (IsModuleLink()) ShowPanelStatus(QByteArray(kPanelStatusFrameLength, '\0'));
   // A panel that has gone quiet is not asked anything; its next frame runs a step.
   if (!IsModuleLink() && !PanelRecentlyActive()) return false;
-  if (statusPolling_ && PendingOperation == kIdle && CurrentOperation == kIdle)
+  // The next poll waits for the timer. A step run at once by the module's
+  // answer would poll again straight away, as fast as the module answers.
+  if (source == StepSource::Timer && statusPolling_ && PendingOperation == kIdle &&
+      CurrentOperation == kIdle)
     PendingOperation = kPollModule;
   // A module is identified before it is read or written.
   if (IsModuleLink() && LinkIdentity.isEmpty() && PendingOperation != kIdle &&

@@ -44,6 +44,7 @@ void LinkSequencer::HandleModuleRx() {
         // Only the panel's bytes go to the panel: the module's header could
         // look like the start of a panel reply.
         const int d = int(result.frame.size()) - kModuleTunnelDataAt - 1;
+        if (port_) port_->moduleFrameReceived();
         appendReceived(PanelRxBuffer, result.frame.mid(kModuleTunnelDataAt, d), "panel");
         drainPanelRx();
         log_.add(QStringLiteral("VR8+ retr. RX"));
@@ -51,6 +52,7 @@ void LinkSequencer::HandleModuleRx() {
       }
       case ModuleRxStatus::Good:
         log_.addDump(QStringLiteral("Q2Rx: "), result.frame);
+        if (port_) port_->moduleFrameReceived();
         actOnModuleReply(result.frame);
         break;
     }
@@ -146,7 +148,7 @@ void LinkSequencer::moduleIdRejected(const QByteArray &frame) {
 void LinkSequencer::refuseModule(const QString &identity, const QString &problem,
                                  Prompts::Kind kind) {
   const quint8 operation = CurrentOperation;
-  TB_StopClick();
+  stop();
   // Closing the link keeps the refused module from being polled again and again.
   if (port_) port_->close();
   const QString message =

@@ -126,8 +126,15 @@ QString showCommPassword(const Field &field, const Image &image) {
   return CommPasswordText(image, PanelAddress(field.offset));
 }
 
-QString storeCommPassword(const Field &field, DeviceModel &, const QString &value) {
-  return refused(field, value, QStringLiteral("nie można zapisać: pole jest tylko do odczytu"));
+// The page only shows these; a file edited by the tool takes the 16 digits
+// the field shows.
+QString storeCommPassword(const Field &field, DeviceModel &model, const QString &value) {
+  static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{16}$"));
+  if (!hexDigits.match(value).hasMatch())
+    return refused(field, value, QStringLiteral("nie jest 16 cyframi szesnastkowymi"));
+  for (int i = 0; i < field.width; ++i)
+    imageOf(field, model)[field.offset + i] = quint8(HexToInt(value.mid(2 * i, 2)));
+  return {};
 }
 
 QString showPanelId(const Field &, const Image &image) { return PanelIdText(image); }

@@ -54,9 +54,14 @@ PtyChannel::PtyChannel(int master, QString slavePath)
   peerWatch_.start();
 }
 
-PtyChannel::~PtyChannel() {
+PtyChannel::~PtyChannel() { hangUp(); }
+
+void PtyChannel::hangUp() {
   readNotifier_.reset();
-  ::close(master_);
+  peerWatch_.stop();
+  present_ = false;
+  if (master_ >= 0) ::close(master_);
+  master_ = -1;
 }
 
 void PtyChannel::watchForPeer() {
@@ -89,6 +94,7 @@ void PtyChannel::readAvailable() {
 }
 
 void PtyChannel::write(const QByteArray &bytes) {
+  if (master_ < 0) return;
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));

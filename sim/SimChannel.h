@@ -20,6 +20,9 @@ public:
   // Someone is at the other end (the PC has the port open, or the TCP
   // connection stands).
   virtual bool peerPresent() const = 0;
+  // Ends the line from the device's side, as a device that loses power or
+  // its connection: the far end sees the device vanish.
+  virtual void hangUp() = 0;
 
 Q_SIGNALS:
   void received(const QByteArray &bytes);
@@ -42,6 +45,7 @@ public:
   QString slavePath() const { return slavePath_; }
   void write(const QByteArray &bytes) override;
   bool peerPresent() const override { return present_; }
+  void hangUp() override;
 
 private:
   explicit PtyChannel(int master, QString slavePath);
@@ -63,6 +67,7 @@ public:
   bool open(QString *error);
   void write(const QByteArray &bytes) override;
   bool peerPresent() const override { return port_.isOpen(); }
+  void hangUp() override { port_.close(); }
 
 private:
   QSerialPort port_;
@@ -77,6 +82,7 @@ public:
   void start();
   void write(const QByteArray &bytes) override;
   bool peerPresent() const override { return socket_.state() == QAbstractSocket::ConnectedState; }
+  void hangUp() override { socket_.disconnectFromHost(); }
 
 private:
   void retry();

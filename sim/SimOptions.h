@@ -29,6 +29,13 @@ struct SimOptions {
   std::optional<quint32> seed;
   bool pace = false;
   bool stay = false;  // keep running when the PC goes away, for the next one
+  // Line faults, counted in answers to the PC's requests (status frames do
+  // not count): after so many the device falls silent, or hangs up its line.
+  std::optional<int> silentAfter;
+  std::optional<int> hangUpAfter;
+  // The module passes the panel's own status frames up the tunnel, unasked,
+  // as a module may do before the PC has identified it.
+  bool panelStatus = false;
 };
 
 struct ParsedOptions {

@@ -71,18 +71,16 @@ void SimRunner::startDevices() {
       options_.faults, seed, options_.pace,
       [this](const QByteArray &bytes) { channel_->write(bytes); },
       [this](const QString &line) { log(QStringLiteral("line"), line); });
-  const auto send = [this](const QByteArray &frame, int sumAt) { transmitter_->send(frame, sumAt); };
+  const auto send = [this](const QByteArray &frame, int sumAt) { transmit(frame, sumAt); };
   const auto panelLog = [this](const QString &line) { log(QStringLiteral("panel"), line); };
+  // The panel reports its state on its own, about once a second, to whoever listens.
+  statusTimer_.setInterval(kStatusEveryMs);
+  connect(&statusTimer_, &QTimer::timeout, this, &SimRunner::sendPanelStatus);
 
   if (options_.role == SimRole::Panel) {
     panel_ = std::make_unique<PanelSim>(memory_.panel, send, panelLog);
     connect(channel_.get(), &SimChannel::received, this,
             [this](const QByteArray &bytes) { panel_->receive(bytes); });
-    // The panel reports its state on its own, about once a second, to whoever listens.
-    statusTimer_.setInterval(kStatusEveryMs);
-    connect(&statusTimer_, &QTimer::timeout, this, [this] {
-      if (channel_->peerPresent()) panel_->sendStatus();
-    });
     statusTimer_.start();
     return;
   }
@@ -96,9 +94,44 @@ void SimRunner::startDevices() {
         memory_.panel, [this](const QByteArray &frame, int) { module_->sendFromPanel(frame); },
         panelLog);
     module_->attachPanel(panel_.get());
+    if (options_.panelStatus) statusTimer_.start();
   }
   connect(channel_.get(), &SimChannel::received, this,
           [this](const QByteArray &bytes) { module_->receive(bytes); });
+}
+
+void SimRunner::sendPanelStatus() {
+  if (!channel_->peerPresent()) return;
+  sendingStatus_ = true;
+  panel_->sendStatus();
+  sendingStatus_ = false;
+}
+
+void SimRunner::transmit(const QByteArray &frame, int sumAt) {
+  if (silent_) return;
+  transmitter_->send(frame, sumAt);
+  if (sendingStatus_) return;
+  ++answers_;
+  if (options_.silentAfter && answers_ >= *options_.silentAfter) {
+    silent_ = true;
+    log(QStringLiteral("line"), QStringLiteral("silent after %1 answers").arg(answers_));
+  }
+  if (options_.hangUpAfter && answers_ >= *options_.hangUpAfter) {
+    silent_ = true;
+    hangUpWhenSent();
+  }
+}
+
+void SimRunner::hangUpWhenSent() {
+  // The last answer leaves whole (paced lines take a while), then the line ends.
+  if (transmitter_->queuedBytes() > 0) {
+    QTimer::singleShot(10, this, &SimRunner::hangUpWhenSent);
+    return;
+  }
+  log(QStringLiteral("line"), QStringLiteral("hanging up after %1 answers").arg(answers_));
+  statusTimer_.stop();
+  channel_->hangUp();
+  Q_EMIT finished(0);
 }
 
 bool SimRunner::saveIfAsked(QString *error) const {

@@ -33,6 +33,10 @@ private:
   bool openChannel(QString *error);
   void startDevices();
   void log(const QString &device, const QString &line) const;
+  // Every frame a device sends passes here: the line faults are counted.
+  void transmit(const QByteArray &frame, int sumAt);
+  void sendPanelStatus();
+  void hangUpWhenSent();
 
   SimOptions options_;
   SimMemory memory_;
@@ -41,6 +45,9 @@ private:
   std::unique_ptr<PanelSim> panel_;
   std::unique_ptr<ModuleSim> module_;
   QTimer statusTimer_;
+  int answers_ = 0;
+  bool silent_ = false;
+  bool sendingStatus_ = false;
 };
 
 }  // namespace vr8::sim

@@ -21,7 +21,7 @@ ClientBridge::ClientBridge(const Image &panelImage, QObject *parent)
   connect(&Comm641, &TComm64::OnRxCharSignal, this, &ClientBridge::Comm641RxCharSignal);
 }
 
-void ClientBridge::Button1Click() {
+void ClientBridge::start() {
   if (!relaySerial) return;
   if (!Comm641.IsOpen()) {
     Comm641.setBaudRate(cbr9600);
@@ -41,7 +41,7 @@ void ClientBridge::Button1Click() {
   }
 }
 
-void ClientBridge::Button2Click() {
+void ClientBridge::stop() {
   relayTimer_.stop();
   pending_.clear();
   socket_.abort();

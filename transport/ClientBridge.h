@@ -29,11 +29,11 @@ public:
 
   bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
-  // Start (Button1Click): opens the port at 9600 8N1 with RTS and DTR raised
+  // Start (the window's Button1): opens the port at 9600 8N1 with RTS and DTR raised
   // and connects to the server on the loopback address.
-  void Button1Click();
-  // Stop (Button2Click): closes the connection and the port.
-  void Button2Click();
+  void start();
+  // Stop (the window's Button2): closes the connection and the port.
+  void stop();
 
 Q_SIGNALS:
   void logLine(const QString &line);

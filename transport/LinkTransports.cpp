@@ -10,16 +10,16 @@ LinkTransports::LinkTransports(DeviceModel &model, LinkReceiver &receiver, const
     : QObject(parent), receiver_(receiver), server_(model, receiver, clock) {
   Comm1.DeviceName = QStringLiteral("COM1");
   Comm1.setBaudRate(cbr9600);
-  connect(&Comm1, &TComm64::OnRxCharSignal, this, &LinkTransports::Comm1RxCharSignal);
+  connect(&Comm1, &TComm64::OnRxCharSignal, this, &LinkTransports::readSerial);
   connect(&Comm1, &TComm64::OnPortLost, this, &LinkTransports::logPortState);
 }
 
-void LinkTransports::TB_comClick() {
+void LinkTransports::togglePort() {
   if (tcpChosen_) {
     // Showing the window loads the port field from the configuration.
-    server_.FormShow();
+    server_.loadStoredPort();
     Q_EMIT showServerWindow();
-    if (!server_.isListening()) server_.BitBtn1Click();
+    if (!server_.isListening()) server_.start();
     return;
   }
   if (Comm1.IsOpen()) {
@@ -43,7 +43,7 @@ void LinkTransports::logPortState() {
   Q_EMIT serialPortToggled(open);
 }
 
-void LinkTransports::Comm1RxCharSignal(int Count) {
+void LinkTransports::readSerial(int Count) {
   // A batch larger than a receive buffer goes to the link in buffer-sized
   // pieces; the port would not announce the rest again.
   for (int waiting = Count; waiting > 0; waiting = Comm1.BytesWaiting()) {
@@ -55,21 +55,21 @@ void LinkTransports::Comm1RxCharSignal(int Count) {
   }
 }
 
-void LinkTransports::RS2321Click() {
+void LinkTransports::chooseSerial() {
   tcpChosen_ = false;
-  if (server_.isListening()) server_.BitBtn2Click();
+  if (server_.isListening()) server_.stop();
   Q_EMIT hideServerWindow();
 }
 
-void LinkTransports::TCPIP1Click() {
-  if (Comm1.IsOpen()) TB_comClick();
+void LinkTransports::chooseTcp() {
+  if (Comm1.IsOpen()) togglePort();
   tcpChosen_ = true;
 }
 
 bool LinkTransports::isOpen() const { return tcpChosen_ ? server_.IsTcpLink() : Comm1.IsOpen(); }
 
 bool LinkTransports::open() {
-  if (!Comm1.IsOpen()) TB_comClick();
+  if (!Comm1.IsOpen()) togglePort();
   return isOpen();
 }
 
@@ -78,11 +78,15 @@ void LinkTransports::close() {
     Comm1.Close();
     logPortState();
   }
-  if (server_.IsTcpLink()) server_.BitBtn2Click();
+  if (server_.IsTcpLink()) server_.stop();
 }
 
 void LinkTransports::restart() {
-  if (tcpChosen_) server_.Restart();
+  if (tcpChosen_) server_.restartServer();
+}
+
+void LinkTransports::moduleFrameReceived() {
+  if (tcpChosen_) server_.moduleFrameReceived();
 }
 
 void LinkTransports::write(const QByteArray &bytes) {

@@ -31,18 +31,18 @@ public:
   // server window and starts the server if stopped. Otherwise it closes an
   // open port, or opens it at 9600 8N1, raises RTS then DTR and lets the link
   // start afresh; then it logs DeviceName + " 1" or " 0".
-  void TB_comClick();
+  void togglePort();
 
   // The serial receive handler: reads the Count waiting bytes (at most
   // 32768) and hands them to the link. A Count of 0 does nothing.
-  void Comm1RxCharSignal(int Count);
+  void readSerial(int Count);
 
   // Choosing the transport: RS-232 (menu item or dialog) stops a listening
   // server and hides its window; TCP/IP from the menu closes an open serial
   // port first; TCP/IP in the dialog only marks the choice.
-  void RS2321Click();
-  void TCPIP1Click();
-  void RB_TCPClick() { tcpChosen_ = true; }
+  void chooseSerial();
+  void chooseTcp();
+  void markTcpChosen() { tcpChosen_ = true; }
 
   // LinkPort: TCP/IP while it is chosen, else RS-232.
   bool isTcp() const override { return tcpChosen_; }
@@ -57,6 +57,7 @@ public:
   // The module released the link: with TCP/IP chosen the server starts
   // afresh, dropping the connection.
   void restart() override;
+  void moduleFrameReceived() override;
 
 Q_SIGNALS:
   // The toggle's picture: the serial port is now open or closed.

@@ -80,9 +80,9 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
 
 void PortSettingsDialog::TB_konfClick() {
   const bool wasOpen = transports_.Comm1.IsOpen();
-  if (wasOpen) transports_.TB_comClick();  // closes it; the toggle shows it closed
+  if (wasOpen) transports_.togglePort();  // closes it; the toggle shows it closed
   exec();
-  if (wasOpen) transports_.TB_comClick();  // opens it again, perhaps under another name
+  if (wasOpen) transports_.togglePort();  // opens it again, perhaps under another name
 }
 
 bool PortSettingsDialog::event(QEvent *event) {
@@ -104,9 +104,9 @@ void PortSettingsDialog::CCB1Change(int index) {
   if (index >= 0) transports_.Comm1.DeviceName = CCB1->itemText(index);
 }
 
-void PortSettingsDialog::RB_RSClick() { transports_.RS2321Click(); }
+void PortSettingsDialog::RB_RSClick() { transports_.chooseSerial(); }
 
-void PortSettingsDialog::RB_TCPClick() { transports_.RB_TCPClick(); }
+void PortSettingsDialog::RB_TCPClick() { transports_.markTcpChosen(); }
 
 void PortSettingsDialog::SE_portChange(int port) { StoreServerPort(model_.PanelImage, port); }
 

@@ -1,5 +1,6 @@
 #include "transport/TcpClientWindow.h"
 
+#include "link/LogView.h"
 #include "transport/ClientBridge.h"
 
 #include <QCheckBox>
@@ -15,9 +16,7 @@ TcpClientWindow::TcpClientWindow(ClientBridge &bridge, QWidget *parent)
   setObjectName(QStringLiteral("FormTCPcli"));
   setWindowTitle(QStringLiteral("TCP/IP client"));
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
+  Memo1 = CreateLogView(this);
   CheckBox1 = new QCheckBox(QStringLiteral("com6"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setChecked(bridge_.relaySerial);
@@ -37,8 +36,8 @@ TcpClientWindow::TcpClientWindow(ClientBridge &bridge, QWidget *parent)
   column->addLayout(controls);
 
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { bridge_.relaySerial = on; });
-  connect(Button1, &QPushButton::clicked, &bridge_, &ClientBridge::Button1Click);
-  connect(Button2, &QPushButton::clicked, &bridge_, &ClientBridge::Button2Click);
+  connect(Button1, &QPushButton::clicked, &bridge_, &ClientBridge::start);
+  connect(Button2, &QPushButton::clicked, &bridge_, &ClientBridge::stop);
   connect(&bridge_, &ClientBridge::logLine, Memo1, &QPlainTextEdit::appendPlainText);
 }
 

@@ -44,6 +44,9 @@ TcpServerLink::TcpServerLink(DeviceModel &model, LinkReceiver &receiver, const L
                              QObject *parent)
     : QObject(parent), model_(model), receiver_(receiver), clock_(clock), caption_(kCaption) {
   connect(&server_, &QTcpServer::newConnection, this, &TcpServerLink::acceptConnections);
+  silentClientTimer_.setSingleShot(true);
+  silentClientTimer_.setInterval(kSilentClientTimeoutMs);
+  connect(&silentClientTimer_, &QTimer::timeout, this, &TcpServerLink::dropSilentClient);
 }
 
 TcpServerLink::~TcpServerLink() {
@@ -57,7 +60,7 @@ void TcpServerLink::setPort(int port) {
   StoreServerPort(model_.PanelImage, port);
 }
 
-void TcpServerLink::FormShow() {
+void TcpServerLink::loadStoredPort() {
   if (portFieldEnabled()) setPort(ServerPort(model_.PanelImage));
   caption_ = kCaption;
   Q_EMIT stateChanged();
@@ -72,7 +75,7 @@ void TcpServerLink::logEvent(const QString &text) {
   Q_EMIT logLine(LongTimeText(clock_.now()) + QStringLiteral(":  ") + text);
 }
 
-void TcpServerLink::BitBtn1Click() {
+void TcpServerLink::start() {
   if (!isListening() && !server_.listen(listenAddress_, quint16(port_))) {
     // Nothing listens: say so instead of logging the start line.
     const QString why = server_.errorString();
@@ -87,7 +90,7 @@ void TcpServerLink::BitBtn1Click() {
   Q_EMIT stateChanged();
 }
 
-void TcpServerLink::BitBtn2Click() {
+void TcpServerLink::stop() {
   if (QTcpSocket *client = client_) {
     forgetClient();
     client->close();
@@ -99,14 +102,14 @@ void TcpServerLink::BitBtn2Click() {
   receiver_.tcpLinkDown();
 }
 
-void TcpServerLink::Restart() {
-  BitBtn2Click();
-  FormShow();
-  BitBtn1Click();
+void TcpServerLink::restartServer() {
+  stop();
+  loadStoredPort();
+  start();
 }
 
 bool TcpServerLink::open() {
-  if (!isListening()) BitBtn1Click();
+  if (!isListening()) start();
   return IsTcpLink();
 }
 
@@ -130,6 +133,7 @@ void TcpServerLink::acceptConnections() {
       continue;
     }
     client_ = socket;
+    silentClientTimer_.start();
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { clientRead(socket); });
     Q_EMIT stateChanged();
     receiver_.tcpModuleAccepted();
@@ -151,7 +155,7 @@ void TcpServerLink::clientError(QTcpSocket *socket, QAbstractSocket::SocketError
   logEvent(QStringLiteral("ClientError: ") + PeerOf(socket) + QStringLiteral("   ErrorCode: ") +
            QString::number(int(error)));
   if (socket != client_) return;
-  Restart();
+  restartServer();
   Q_EMIT socketError(QStringLiteral("Asynchronous socket error %1").arg(int(error)));
 }
 
@@ -166,6 +170,19 @@ void TcpServerLink::clientRead(QTcpSocket *socket) {
   }
 }
 
-void TcpServerLink::forgetClient() { client_ = nullptr; }
+void TcpServerLink::forgetClient() {
+  client_ = nullptr;
+  silentClientTimer_.stop();
+}
+
+void TcpServerLink::dropSilentClient() {
+  QTcpSocket *socket = client_;
+  if (!socket) return;
+  logEvent(QStringLiteral("Client Timeout: ") + PeerOf(socket));
+  forgetClient();
+  socket->close();
+  Q_EMIT stateChanged();
+  receiver_.tcpLinkDown();
+}
 
 }  // namespace vr8

@@ -11,11 +11,15 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace vr8 {
 
 // The port the server listens on when the configuration holds 0.
 constexpr int kDefaultServerPort = 3456;
+// How long an accepted connection may go without a well-formed module frame
+// (several polls, with room for a slow GPRS link).
+constexpr int kSilentClientTimeoutMs = 30000;
 
 // The server port kept in panel block 3 (which never goes to the panel, so
 // the port travels only with the configuration file): the stored 16-bit
@@ -31,6 +35,11 @@ int ClampServerPortEntry(int port);
 // first link continues. Module frames (and the panel frames tunnelled in
 // them) travel over that one connection; received bytes go to the link's
 // TCP receive entry point.
+//
+// A server open to the internet meets port scanners and bots all day. A
+// connection that has sent no well-formed module frame within
+// kSilentClientTimeoutMs of being accepted is therefore closed ("Client
+// Timeout" in the log) and the place freed for the real module.
 //
 // This is the core of the "TCP/IP server" window: the window shows log(),
 // caption(), statusText() and the port field, and calls Start/Stop.
@@ -49,27 +58,31 @@ public:
 
   // The local address to listen on; every address unless told otherwise.
   void setListenAddress(const QHostAddress &address) { listenAddress_ = address; }
+  // How long a connection may stay without a module frame before it is closed.
+  void setSilentClientTimeout(int ms) { silentClientTimer_.setInterval(ms); }
+  // The link took a well-formed module frame from the connection: it is the module.
+  void moduleFrameReceived() { silentClientTimer_.stop(); }
 
   // The port field: its value, and every change stores it in PanelImage.
   int port() const { return port_; }
   void setPort(int port);
   // Showing the window: while the server is stopped the field is editable
   // and shows the stored port (3456 for a stored 0), which it also stores.
-  void FormShow();
+  void loadStoredPort();
   bool portFieldEnabled() const { return !isListening(); }
 
   QString caption() const { return caption_; }
   QString statusText() const;
 
-  // Start (BitBtn1Click): listens on every local address at port(), clears
+  // Start (the window's BitBtn1): listens on every local address at port(), clears
   // the log and logs "Server active". When listening fails the server stays
   // stopped, the reason is logged and listenFailed reports it.
-  void BitBtn1Click();
-  // Stop (BitBtn2Click): drops the module, closes the server, stops the
+  void start();
+  // Stop (the window's BitBtn2): drops the module, closes the server, stops the
   // running operation and shows both devices as not connected.
-  void BitBtn2Click();
+  void stop();
   // Stop, show, start: drops the module's connection and listens again.
-  void Restart();
+  void restartServer();
 
   // Logs the bytes and sends them to the connected module, if any.
   void SendToModule(const QByteArray &bytes);
@@ -82,8 +95,8 @@ public:
   void write(const QByteArray &bytes) override { SendToModule(bytes); }
   // Stops the server, dropping the module (a refused module is not polled
   // again and again).
-  void close() override { BitBtn2Click(); }
-  void restart() override { Restart(); }
+  void close() override { stop(); }
+  void restart() override { restartServer(); }
 
 Q_SIGNALS:
   // A line for the window's log ("Memo1"), and the log's clearing on Start.
@@ -102,6 +115,7 @@ private:
   void clientError(QTcpSocket *socket, QAbstractSocket::SocketError error);
   void clientRead(QTcpSocket *socket);
   void forgetClient();
+  void dropSilentClient();
 
   DeviceModel &model_;
   LinkReceiver &receiver_;
@@ -111,6 +125,7 @@ private:
   int port_ = kDefaultServerPort;
   QHostAddress listenAddress_{QHostAddress::Any};
   QString caption_;
+  QTimer silentClientTimer_;
 };
 
 }  // namespace vr8

@@ -1,10 +1,10 @@
 #include "transport/TcpServerWindow.h"
 
+#include "link/LogView.h"
 #include "transport/LinkTransports.h"
 #include "transport/TcpServerLink.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -30,11 +30,7 @@ TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore posi
   setObjectName(QStringLiteral("FormTCPserv"));
   setWindowTitle(server_.caption());
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Memo1 = CreateLogView(this);
   Memo1->setFixedSize(kMemoWidth, kMemoHeight);
 
   auto *portGroup = new QGroupBox(QStringLiteral("Port serwera"), this);
@@ -106,7 +102,7 @@ void TcpServerWindow::savePosition() {
 }
 
 bool TcpServerWindow::event(QEvent *event) {
-  if (event->type() == QEvent::Show) server_.FormShow();  // calls showState
+  if (event->type() == QEvent::Show) server_.loadStoredPort();  // calls showState
   if (event->type() == QEvent::WindowActivate) showState();
   return QWidget::event(event);
 }
@@ -115,11 +111,11 @@ void TcpServerWindow::BitBtn1Click() {
   BitBtn1->setEnabled(false);
   // A port still being typed counts as entered.
   SE_portExit();
-  server_.BitBtn1Click();
+  server_.start();
   showState();
 }
 
-void TcpServerWindow::BitBtn2Click() { server_.BitBtn2Click(); }
+void TcpServerWindow::BitBtn2Click() { server_.stop(); }
 
 void TcpServerWindow::SE_portChange(int port) {
   // Five digits may be typed; the configuration holds 16 bits, so a number

@@ -79,7 +79,7 @@ void BM_PanelReadOverPacedPty(benchmark::State &state) {
   QObject::connect(&sequencer, &LinkSequencer::panelStatusChanged,
                    [&](const QByteArray &r) { panelHeard = panelHeard || (!r.isEmpty() && r[0]); });
 
-  transports.TB_comClick();
+  transports.togglePort();
   if (!transports.Comm1.IsOpen() || !RunUntil([&] { return panelHeard; }, 5000)) {
     state.SkipWithError("the simulated panel did not report");
     return;
@@ -91,7 +91,7 @@ void BM_PanelReadOverPacedPty(benchmark::State &state) {
     finished = false;
     QElapsedTimer t;
     t.start();
-    sequencer.TB_RDClick();
+    sequencer.startRead();
     if (!RunUntil([&] { return finished; }, 30000)) {
       state.SkipWithError("the read did not finish");
       break;

@@ -99,7 +99,7 @@ void PacedRead(benchmark::State &state, bool panelOnLine) {
     // The panel has just spoken (its status frame is not timed, the PC's
     // answer to it is).
     if (panelOnLine) seq.serialBytesReceived(test::PanelStatusFrame());
-    seq.TB_RDClick();
+    seq.startRead();
     loop.exec();
     const double ms = took.nsecsElapsed() / 1e6;
     state.SetIterationTime(ms / 1000);

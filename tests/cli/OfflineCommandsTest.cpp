@@ -1,5 +1,7 @@
+#include "cli/ValueEscapes.h"
 #include "images/ConfigFile.h"
 #include "images/Field.h"
+#include "panel/PanelMap.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/TempDir.h"
 
@@ -160,10 +162,10 @@ TEST(CliSetShow, SetThenShowRoundTripsEveryEncoding) {
     SCOPED_TRACE(f.key.toStdString());
 
     ASSERT_TRUE(SaveImages(target, targetPath));
-    const auto set = RunCli({"set", targetPath, f.key + u'=' + wanted});
+    const auto set = RunCli({"set", targetPath, f.key + u'=' + cli::EscapeValue(wanted)});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     const auto shown = parseShow(RunCli({"show", targetPath, f.key}).out);
-    EXPECT_EQ(shown.value(f.key).value, wanted);
+    EXPECT_EQ(cli::UnescapeValue(shown.value(f.key).value), wanted);
     EXPECT_TRUE(shown.value(f.key).pending);
     DeviceModel after;
     ASSERT_TRUE(LoadImages(after, targetPath));
@@ -259,4 +261,115 @@ TEST(CliOffline, FileAndUsageErrorsExitWithTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_FALSE(r.err.isEmpty());
   }
+}
+
+// --- Values with any bytes: escapes on show, taken back by set ---
+
+TEST(CliValueEscapes, ControlCharactersAndBackslashesAreEscapedAndTakenBack) {
+  const struct {
+    const char16_t *value, *escaped;
+  } cases[] = {
+      {u"plain text", u"plain text"},
+      {u"a\nb", u"a\\nb"},
+      {u"\r\t", u"\\r\\t"},
+      {u"back\\slash", u"back\\\\slash"},
+      {u"\x01\x1F\x7F", u"\\x01\\x1F\\x7F"},
+      {u"Zażółć", u"Zażółć"},
+      {u"ends like a mark *", u"ends like a mark \\x2A"},
+      {u"*", u"*"},
+      {u"\\x41", u"\\\\x41"},
+  };
+  for (const auto &c : cases) {
+    const QString value = QString::fromUtf16(c.value);
+    const QString escaped = QString::fromUtf16(c.escaped);
+    SCOPED_TRACE(escaped.toStdString());
+    EXPECT_EQ(cli::EscapeValue(value), escaped);
+    EXPECT_EQ(cli::UnescapeValue(escaped), value);
+  }
+  EXPECT_EQ(cli::EscapeValue(QString(QChar(0))), "\\x00");
+  EXPECT_EQ(cli::UnescapeValue("\\x00"), QString(QChar(0)));
+  EXPECT_EQ(cli::UnescapeValue("\\x4a\\x4A"), "JJ");
+  for (const char *bad : {"\\", "ab\\", "\\q", "\\x", "\\x4", "\\xG0"}) {
+    QString why;
+    EXPECT_FALSE(cli::UnescapeValue(bad, &why)) << bad;
+    EXPECT_FALSE(why.isEmpty()) << bad;
+  }
+}
+
+// Encodings whose store step refuses (or changes) some of what arbitrary
+// memory shows: texts with control bytes no control can type, test periods
+// beyond their ranges, address kinds and ports outside their lists. Known,
+// to be mended in their codecs; every other encoding takes back whatever it
+// shows, and this list may only shrink.
+const QSet<QString> kNotYetRoundTripping = {
+    "name", "inputrecord", "eventcode", "mtext", "mpadded", "smsformat", "pin", "addrkind",
+    "port", "testperiod", "hexcells", "hex16", "byte"};
+
+// Whatever the memory holds, every value `show` prints is taken by `set`, and
+// a second `show` prints the same.
+TEST(FieldTable, EveryShownValueOfAnyMemoryIsTakenBack) {
+  QSet<QString> failing;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    const DeviceModel source = randomModel(seed);
+    DeviceModel target = randomModel(seed + 1000);
+    for (const Field &f : AllFields()) {
+      const QString printed = cli::EscapeValue(ShowField(source, f));
+      ASSERT_FALSE(printed.contains(u'\n')) << f.key.toStdString();
+      const auto typed = cli::UnescapeValue(printed);
+      ASSERT_TRUE(typed) << f.key.toStdString() << " = " << printed.toStdString();
+      if (!StoreField(target, f, *typed).isEmpty()) failing.insert(EncodingText(f));
+    }
+    for (const Field &f : AllFields())
+      if (ShowField(target, f) != ShowField(source, f)) failing.insert(EncodingText(f));
+  }
+  QStringList unexpected;
+  for (const QString &e : failing)
+    if (!kNotYetRoundTripping.contains(e)) unexpected << e;
+  EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(' ').toStdString();
+  QStringList mended;
+  for (const QString &e : kNotYetRoundTripping)
+    if (!failing.contains(e)) mended << e;
+  EXPECT_TRUE(mended.isEmpty()) << "round-trips now, take off the list: " << mended.join(' ').toStdString();
+}
+
+TEST(CliSetShow, ShowOfArbitraryMemoryIsOneLinePerSettingAndSetTakesItBack) {
+  test::TempDir dir;
+  for (unsigned seed : {21u, 22u}) {
+    SCOPED_TRACE(seed);
+    DeviceModel source = randomModel(seed);
+    // Names with a line break, a tab and a backslash in them.
+    source.PanelImage[kInputNames] = '\n';
+    source.PanelImage[kInputNames + 1] = '\\';
+    source.PanelImage[kInputNames + 2] = '\t';
+    const QString sourcePath = saveModel(dir, "source.r8j", source);
+    const QString targetPath = saveModel(dir, "target.r8j", randomModel(seed + 50));
+
+    const auto shown = RunCli({"show", sourcePath});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    const QStringList lines = shown.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(AllFields().size()));
+    QStringList assignments{"set", targetPath};
+    const auto values = parseShow(shown.out);
+    const auto roundTrips = [](const Field &f) { return !kNotYetRoundTripping.contains(EncodingText(f)); };
+    for (const Field &f : AllFields())
+      if (roundTrips(f)) assignments << f.key + u'=' + values.value(f.key).value;
+    const auto set = RunCli(assignments);
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+
+    const auto again = parseShow(RunCli({"show", targetPath}).out);
+    ASSERT_EQ(again.size(), values.size());
+    for (const Field &f : AllFields())
+      if (roundTrips(f))
+        EXPECT_EQ(again.value(f.key).value, values.value(f.key).value) << f.key.toStdString();
+  }
+}
+
+TEST(CliSetShow, ABadEscapeIsRefusedAndLeavesTheFileUntouched) {
+  test::TempDir dir;
+  const QString path = saveModel(dir, "site.r8j", randomModel(8));
+  const QByteArray before = fileBytes(path);
+  const auto r = RunCli({"set", path, "panel.input1.name=A\\qB"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains("panel.input1.name")) << r.err.toStdString();
+  EXPECT_EQ(fileBytes(path), before);
 }

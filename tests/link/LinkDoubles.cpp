@@ -229,7 +229,7 @@ void LinkRig::settle(int chunk, const std::function<bool()> &done) {
 
 void LinkRig::expire() {
   clock.advance(seq.Timer1.interval());
-  seq.Timer1Timer(StepSource::Timer);
+  seq.step(StepSource::Timer);
   seq.idleUpdate();
 }
 

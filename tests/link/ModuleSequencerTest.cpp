@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ModuleLink, ReadIdentifiesTheModuleThenTakesFourBlocks) {
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   EXPECT_EQ(module.codes(), (QList<quint8>{kIdentify, kRead, kRead, kRead, kRead}));
@@ -48,14 +48,14 @@ TEST_F(ModuleLink, ReadIdentifiesTheModuleThenTakesFourBlocks) {
 }
 
 TEST_F(ModuleLink, ReadSurvivesRepliesCutIntoSmallPieces) {
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle(5);
   EXPECT_EQ(rig.model.ModuleImage, module.memory);
 }
 
 TEST_F(ModuleLink, ReadEndsAfterAScheduledPauseNotAtOnce) {
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.port.deliver();
   EXPECT_EQ(rig.seq.CurrentOperation, kReadModule);
@@ -81,7 +81,7 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
     ModuleDouble module;
     rig.port.device = [&](const QByteArray &bytes) { return module.answer(bytes); };
     for (int offset : c.changed) rig.model.ModuleImage[offset] = 0x77;
-    rig.seq.TB_WRClick();
+    rig.seq.startWrite();
     rig.expire();  // on the module's link the timer sends the first request
     rig.settle();
     EXPECT_EQ(module.blocksWritten(), c.written) << c.changed.first();
@@ -96,7 +96,7 @@ TEST_F(ModuleLink, WriteSendsOnlyChangedBlocksUpToTheEndOfTheMap) {
 TEST_F(ModuleLink, ALateAcknowledgementAfterTheWriteLeavesNewEditsPending) {
   alreadyRead();
   rig.model.ModuleImage[5] ^= 0x01;
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(module.blocksWritten(), QList<int>{0});
@@ -109,7 +109,7 @@ TEST_F(ModuleLink, ALateAcknowledgementAfterTheWriteLeavesNewEditsPending) {
 
 TEST_F(ModuleLink, WriteWithoutChangesAsksToWriteEverythingNoByDefault) {
   alreadyRead();
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(rig.prompts.questions.size(), 1);
@@ -122,7 +122,7 @@ TEST_F(ModuleLink, WriteWithoutChangesAsksToWriteEverythingNoByDefault) {
 TEST_F(ModuleLink, WriteEverythingSendsBlocks0To96InOrder) {
   alreadyRead();
   rig.prompts.answers = {true};
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   QList<int> all;
@@ -133,7 +133,7 @@ TEST_F(ModuleLink, WriteEverythingSendsBlocks0To96InOrder) {
 
 TEST_F(ModuleLink, NewerFirmwareIsRefusedAndTheLinkClosed) {
   module.status = test::ModuleStatus(0xCB, 2, 0, 2);
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   const QString message = QStringLiteral(
@@ -150,7 +150,7 @@ TEST_F(ModuleLink, NewerFirmwareIsRefusedAndTheLinkClosed) {
 
 TEST_F(ModuleLink, ForeignDeviceIsRefused) {
   module.status = test::ModuleStatus(0x42);
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
@@ -161,7 +161,7 @@ TEST_F(ModuleLink, ForeignDeviceIsRefused) {
 TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
   module.identifier = "KAVLO-01";
   std::copy_n("KAVLO-01", 8, rig.model.ModuleImage.begin());
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   EXPECT_EQ(module.codes(), (QList<quint8>{kIdentify, kIdentify, kRead, kRead, kRead, kRead}));
@@ -172,7 +172,7 @@ TEST_F(ModuleLink, RejectedIdentifierIsRetriedWithTheOneInTheImage) {
 
 TEST_F(ModuleLink, RejectedIdentifierTheImageCannotMendStopsWithAWarning) {
   module.identifier = "KAVLO-01";
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle();
   ASSERT_EQ(rig.prompts.messages.size(), 1);
@@ -223,7 +223,7 @@ TEST_F(ModuleLink, SilentModuleIsPolledAgainAndShownGoneAfterFiveExpiries) {
   QObject::connect(&rig.seq, &LinkSequencer::moduleStatusChanged,
                    [&](const QByteArray &status) { shown << status; });
   rig.seq.ShowModuleStatus(test::ModuleStatus());  // it reported once
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // the first expiry sends the identification
   shown.clear();
   for (int expiry = 2; expiry <= 5; ++expiry) rig.expire();
@@ -235,6 +235,23 @@ TEST_F(ModuleLink, SilentModuleIsPolledAgainAndShownGoneAfterFiveExpiries) {
   EXPECT_FALSE(rig.seq.statusPolling());
   EXPECT_EQ(rig.seq.PendingOperation + rig.seq.CurrentOperation + rig.seq.DeferredOperation,
             kPollModule + kReadModule);  // the read is not abandoned
+}
+
+// A module that reports is polled once per timer interval, also after Stop;
+// its answer does not run the next poll at once.
+TEST_F(ModuleLink, AReportingModuleIsPolledOncePerIntervalNotAfterEveryAnswer) {
+  rig.seq.ShowModuleStatus(test::ModuleStatus());  // it reported once: polling is on
+  for (int second = 0; second < 60; ++second) {
+    if (second == 30) rig.seq.stop();
+    rig.expire();
+    rig.settle();
+    EXPECT_EQ(rig.seq.CurrentOperation, kIdle) << second;
+  }
+  EXPECT_EQ(module.codes(), QList<quint8>(60, kIdentify));
+  EXPECT_EQ(rig.seq.Timer1.interval(), 1000);
+  EXPECT_TRUE(rig.seq.Timer1.isActive());
+  EXPECT_TRUE(rig.seq.statusPolling());
+  EXPECT_EQ(rig.seq.retryCount, 0);
 }
 
 // A received frame is dumped with the time; a frame whose sum is wrong is

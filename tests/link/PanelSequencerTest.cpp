@@ -32,7 +32,7 @@ TEST_F(PanelLink, ReadTakesBlocks0To2IntoImageAndBaseline) {
     PanelDouble panel;
     rig.port.device = [&](const QByteArray &bytes) { return panel.answer(bytes); };
     rig.seq.serialBytesReceived(test::PanelStatusFrame());
-    rig.seq.TB_RDClick();
+    rig.seq.startRead();
     rig.settle(chunk);
     EXPECT_EQ(panel.blocksRead(), (QList<int>{0, 1, 2})) << "chunk " << chunk;
     EXPECT_EQ(test::ImageBytes(rig.model.PanelImage, 0, 768),
@@ -47,7 +47,7 @@ TEST_F(PanelLink, ReadReportsItsEndAndItsProgress) {
   QList<int> progress;
   QObject::connect(&rig.seq, &LinkSequencer::progressChanged, [&](int p) { progress << p; });
   panelTalks();
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.settle();
   EXPECT_EQ(finished, QList<int>{kReadPanel});
   EXPECT_EQ(progress, (QList<int>{0, 1, 2, 0}));
@@ -56,7 +56,7 @@ TEST_F(PanelLink, ReadReportsItsEndAndItsProgress) {
 TEST_F(PanelLink, WriteSendsBlocks0To2AndNeverBlock3) {
   panelTalks();
   rig.model.PanelImage.fill(0x5C);
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.settle();
   EXPECT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
   EXPECT_EQ(test::ImageBytes(panel.memory, 0, 768), QByteArray(768, '\x5C'));
@@ -71,7 +71,7 @@ TEST_F(PanelLink, EventReadWaitsForThePanelThenReadsBlocks4To7) {
   QObject::connect(&rig.seq, &LinkSequencer::eventListRebuilt, [&] { ++rebuilt; });
   panelTalks();
   const int before = rig.port.written.size();
-  rig.seq.TB_EVClick();
+  rig.seq.startEventRead();
   EXPECT_EQ(rig.port.written.size(), before);  // no step of its own
   panelTalks();
   EXPECT_EQ(panel.blocksRead(), (QList<int>{4, 5, 6, 7}));
@@ -85,7 +85,7 @@ TEST_F(PanelLink, EventReadWaitsForThePanelThenReadsBlocks4To7) {
 
 TEST_F(PanelLink, ClockIsSetWithTwelveDigits) {
   panelTalks();
-  rig.seq.TB_RTCClick();
+  rig.seq.startClockSet();
   panelTalks();
   QList<QByteArray> commands;
   for (const test::PanelRequest &r : panel.requests)
@@ -97,7 +97,7 @@ TEST_F(PanelLink, ClockIsSetWithTwelveDigits) {
 TEST_F(PanelLink, UnansweredRequestIsRepeatedOnlyWhileThePanelTalks) {
   panelTalks();
   panel.silent = true;
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   const auto sentR0 = [&] { return panel.blocksRead().count(0); };
   EXPECT_EQ(sentR0(), 1);
   rig.expire();  // 1 s after the panel's last frame
@@ -134,7 +134,7 @@ TEST_F(PanelLink, ReadAfterThePanelFellSilentIdentifiesAModuleFirst) {
   panelTalks();
   rig.clock.advance(6000);
   rig.port.device = nullptr;
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   EXPECT_EQ(rig.seq.DeferredOperation, kReadModule);
   EXPECT_EQ(rig.seq.CurrentOperation, kPollModule);
@@ -145,9 +145,9 @@ TEST_F(PanelLink, ReadAfterThePanelFellSilentIdentifiesAModuleFirst) {
 TEST_F(PanelLink, StopEndsTheWriteAndALateAcknowledgementWritesNothingMore) {
   panelTalks();
   QObject::connect(&rig.seq, &LinkSequencer::blockWritten, [this](Device, int block) {
-    if (block == 0) rig.seq.TB_StopClick();
+    if (block == 0) rig.seq.stop();
   });
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.settle();
   EXPECT_EQ(panel.blocksWritten(), QList<int>{0});
   EXPECT_EQ(rig.seq.CurrentOperation, kIdle);
@@ -161,7 +161,7 @@ TEST_F(PanelLink, StopEndsTheWriteAndALateAcknowledgementWritesNothingMore) {
 // of block 0 arriving then must not mark an edit made since as written.
 TEST_F(PanelLink, ALateAcknowledgementAfterTheWriteLeavesNewEditsPending) {
   panelTalks();
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.settle();
   ASSERT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
   ASSERT_EQ(rig.seq.CurrentOperation, kIdle);
@@ -180,7 +180,7 @@ TEST_F(PanelLink, GarbageFromTheLineNeverCompletesARead) {
     ++round;
     return QByteArray::fromHex("010100") + junk;  // looks like a block reply, is not one
   };
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.settle();
   rig.expire();
   rig.settle();
@@ -215,7 +215,7 @@ TEST(SerialLinkIntervals, EachRequestWaitsItsOwnTime) {
     rig.seq.PendingOperation = c.operation;
     rig.seq.BlockCounter = c.operation == kReadEvents ? 4 : 0;
     const int sent = rig.port.written.size();
-    rig.seq.Timer1Timer(StepSource::Direct);
+    rig.seq.step(StepSource::Direct);
     EXPECT_EQ(rig.port.written.size(), sent + 1) << int(c.operation);
     EXPECT_EQ(rig.seq.Timer1.interval(), c.intervalMs) << int(c.operation);
     EXPECT_TRUE(rig.seq.Timer1.isActive()) << int(c.operation);

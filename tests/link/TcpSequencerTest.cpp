@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(TcpLink, ReadTakesTheModuleThenThePanelThroughIt) {
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle(1 << 20, [this] { return finished.contains(kReadPanel); });
   EXPECT_EQ(module.codes(),
@@ -49,7 +49,7 @@ TEST_F(TcpLink, ReadTakesTheModuleThenThePanelThroughIt) {
 TEST_F(TcpLink, WriteTakesTheModuleThenThePanel) {
   rig.model.ModuleImage[100] = 0x42;
   rig.model.PanelImage.fill(0x11);
-  rig.seq.TB_WRClick();
+  rig.seq.startWrite();
   rig.expire();  // on the module's link the timer sends the first request
   rig.settle(1 << 20, [this] { return finished.contains(kWritePanel); });
   EXPECT_EQ(module.blocksWritten(), QList<int>{6});
@@ -59,9 +59,9 @@ TEST_F(TcpLink, WriteTakesTheModuleThenThePanel) {
 
 TEST_F(TcpLink, EveryStepWaits500MsAndOnlyOneWaits) {
   rig.port.device = nullptr;
-  rig.seq.Timer1Timer(StepSource::Timer);
-  rig.seq.Timer1Timer(StepSource::Direct);
-  rig.seq.Timer1Timer(StepSource::Direct);
+  rig.seq.step(StepSource::Timer);
+  rig.seq.step(StepSource::Direct);
+  rig.seq.step(StepSource::Direct);
   EXPECT_TRUE(rig.port.written.isEmpty());
   ASSERT_TRUE(rig.seq.stepScheduled());
   EXPECT_EQ(rig.seq.scheduledDelay(), 500);
@@ -126,7 +126,7 @@ TEST_F(TcpLink, LinkDownStopsTheOperation) {
   QList<QByteArray> moduleShown;
   QObject::connect(&rig.seq, &LinkSequencer::moduleStatusChanged,
                    [&](const QByteArray &s) { moduleShown << s; });
-  rig.seq.TB_RDClick();
+  rig.seq.startRead();
   rig.expire();  // on the module's link the timer sends the first request
   rig.port.opened = false;
   rig.seq.tcpLinkDown();

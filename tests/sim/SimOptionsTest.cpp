@@ -32,6 +32,13 @@ TEST(SimOptionsTest, AcceptsTheDevicesAndTheirLines) {
 
   EXPECT_EQ(Parse("panel --serial /dev/ttyUSB0").serialDevice, "/dev/ttyUSB0");
   EXPECT_TRUE(Parse("module --pty --stay").stay);
+
+  const SimOptions faults =
+      Parse("module --connect 127.0.0.1:4000 --with-panel --panel-status --silent-after 3 --hang-up-after 5");
+  EXPECT_TRUE(faults.panelStatus);
+  EXPECT_EQ(faults.silentAfter, 3);
+  EXPECT_EQ(faults.hangUpAfter, 5);
+  EXPECT_FALSE(Parse("panel --pty").silentAfter);
 }
 
 TEST(SimOptionsTest, RefusesWhatItCannotDo) {
@@ -51,6 +58,11 @@ TEST(SimOptionsTest, RefusesWhatItCannotDo) {
       "module --pty --seed -3",
       "module --pty --memory",             // value missing
       "module --pty --colour red",
+      "panel --pty extra",
+      "panel --pty --pty",
+      "module --pty --silent-after 0",
+      "module --pty --hang-up-after x",
+      "module --pty --panel-status",       // no panel behind the module
   };
   for (const char *line : refused) {
     const ParsedOptions parsed = ParseSimOptions(QString(line).split(' ', Qt::SkipEmptyParts));
@@ -58,6 +70,7 @@ TEST(SimOptionsTest, RefusesWhatItCannotDo) {
     EXPECT_FALSE(parsed.error.isEmpty()) << line;
   }
   EXPECT_TRUE(ParseSimOptions({"--help"}).help);
+  EXPECT_TRUE(ParseSimOptions({"panel", "--pty", "-h"}).help);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
+#include "tests/support/FreePort.h"
 
 namespace vr8::test {
 
@@ -47,12 +47,5 @@ private:
   QString path_;
   QString log_;
 };
-
-// A TCP port on 127.0.0.1 that nothing listens on at this moment.
-inline int FreeLocalPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
 
 }  // namespace vr8::test

@@ -1,8 +1,5 @@
 #pragma once
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QThread>
+#include <QtCore/qtestsupport_core.h>
 
 namespace vr8::test {
 
@@ -10,22 +7,10 @@ namespace vr8::test {
 // when it held. Every wait in a test is bounded by this.
 template <typename Condition>
 bool WaitFor(Condition condition, int timeoutMs = 5000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
+  return QTest::qWaitFor(condition, timeoutMs);
 }
 
 // Runs the event loop for a while (to show that something does NOT happen).
-inline void Settle(int ms) {
-  QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-}
+inline void Settle(int ms) { QTest::qWait(ms); }
 
 }  // namespace vr8::test

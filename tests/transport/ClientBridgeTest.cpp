@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ClientBridgeTest, StartDoesNothingWhileRelayingIsNotChecked) {
-  bridge.Button1Click();
+  bridge.start();
   EXPECT_FALSE(bridge.Comm641.IsOpen());
   EXPECT_TRUE(log.isEmpty());
   test::Settle(100);
@@ -48,7 +48,7 @@ TEST_F(ClientBridgeTest, StartDoesNothingWhileRelayingIsNotChecked) {
 
 TEST_F(ClientBridgeTest, RelaysBothWaysKeepingTheOrderOfTheBytes) {
   bridge.relaySerial = true;
-  bridge.Button1Click();
+  bridge.start();
   ASSERT_TRUE(bridge.Comm641.IsOpen());
   EXPECT_EQ(log, (QStringList{"COM1 active",  // whatever the port is called
                               QString("Client active, port:%1").arg(programServer.serverPort())}));
@@ -70,11 +70,11 @@ TEST_F(ClientBridgeTest, RelaysBothWaysKeepingTheOrderOfTheBytes) {
 
 TEST_F(ClientBridgeTest, StopClosesTheConnectionAndThePort) {
   bridge.relaySerial = true;
-  bridge.Button1Click();
+  bridge.start();
   QTcpSocket *program = acceptBridge();
   ASSERT_NE(program, nullptr);
   ASSERT_TRUE(WaitFor([&] { return bridge.isConnected(); }));
-  bridge.Button2Click();
+  bridge.stop();
   EXPECT_FALSE(bridge.Comm641.IsOpen());
   EXPECT_FALSE(bridge.isConnected());
   EXPECT_EQ(log.last(), "Client inactive");

@@ -1,5 +1,6 @@
 #include "transport/LinkTransports.h"
 
+#include "tests/support/FreePort.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/WaitFor.h"
 #include "tests/transport/RecordingReceiver.h"
@@ -22,10 +23,7 @@ protected:
                      [this](bool open) { pictures << open; });
     QObject::connect(&link, &LinkTransports::showServerWindow, [this] { ++serverShown; });
     QObject::connect(&link, &LinkTransports::hideServerWindow, [this] { ++serverHidden; });
-    // Never the default port 3456 in a test.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    StoreServerPort(model.PanelImage, probe.serverPort());
+    StoreServerPort(model.PanelImage, test::FreeLocalPort());
   }
 
   QString lastLogLine() const { return rx.logLines.isEmpty() ? QString() : rx.logLines.last(); }
@@ -43,7 +41,7 @@ protected:
 TEST_F(LinkTransportsTest, ToggleOpensAt9600AndClosesAgain) {
   link.Comm1.setBaudRate(cbr2400);
   link.Comm1.setStopbits(sb2_0);
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.Comm1.IsOpen());
   termios line{};
   ASSERT_TRUE(pty.lineSettings(line));
@@ -52,7 +50,7 @@ TEST_F(LinkTransportsTest, ToggleOpensAt9600AndClosesAgain) {
   EXPECT_EQ(rx.portOpenedCalls, 1);
   EXPECT_EQ(lastLogLine(), pty.slavePath() + " 1");
 
-  link.TB_comClick();
+  link.togglePort();
   EXPECT_FALSE(link.Comm1.IsOpen());
   EXPECT_EQ(lastLogLine(), pty.slavePath() + " 0");
   EXPECT_EQ(rx.portOpenedCalls, 1);
@@ -62,14 +60,14 @@ TEST_F(LinkTransportsTest, ToggleOpensAt9600AndClosesAgain) {
 
 TEST_F(LinkTransportsTest, APortThatWillNotOpenIsLoggedClosed) {
   link.Comm1.DeviceName = "/dev/vr8-no-such-port";
-  link.TB_comClick();
+  link.togglePort();
   EXPECT_FALSE(link.Comm1.IsOpen());
   EXPECT_EQ(lastLogLine(), "/dev/vr8-no-such-port 0");
   EXPECT_EQ(pictures, QList<bool>{false});
 }
 
 TEST_F(LinkTransportsTest, ReceivedBytesGoToTheLinkInOrder) {
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.Comm1.IsOpen());
   const QByteArray first("\x01\x01\x18#", 4), second("\x00\x11\x13\xFF\r\n", 6);
   ASSERT_TRUE(pty.writeMaster(first));
@@ -78,12 +76,12 @@ TEST_F(LinkTransportsTest, ReceivedBytesGoToTheLinkInOrder) {
   ASSERT_TRUE(WaitFor([&] { return rx.serialBytes.size() >= first.size() + second.size(); }));
   EXPECT_EQ(rx.serialBytes, first + second);
 
-  link.Comm1RxCharSignal(0);
+  link.readSerial(0);
   EXPECT_EQ(rx.serialBytes, first + second);
 }
 
 TEST_F(LinkTransportsTest, ThePortGoingAwayIsLoggedClosed) {
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.Comm1.IsOpen());
   pty.closeMaster();
   EXPECT_TRUE(WaitFor([&] { return !link.Comm1.IsOpen(); }, 3000));
@@ -92,28 +90,28 @@ TEST_F(LinkTransportsTest, ThePortGoingAwayIsLoggedClosed) {
 }
 
 TEST_F(LinkTransportsTest, WithTcpChosenTheToggleStartsTheServerOnTheStoredPort) {
-  link.RB_TCPClick();
-  link.TB_comClick();
+  link.markTcpChosen();
+  link.togglePort();
   EXPECT_EQ(serverShown, 1);
   EXPECT_TRUE(link.server().isListening());
   EXPECT_EQ(link.server().serverPort(), ServerPort(model.PanelImage));
   EXPECT_FALSE(link.Comm1.IsOpen());
   EXPECT_TRUE(rx.logLines.isEmpty());
 
-  link.TB_comClick();  // already listening: stays so
+  link.togglePort();  // already listening: stays so
   EXPECT_TRUE(link.server().isListening());
 }
 
 TEST_F(LinkTransportsTest, ChoosingTheTransport) {
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.Comm1.IsOpen());
-  link.TCPIP1Click();  // the menu item closes the serial port
+  link.chooseTcp();  // the menu item closes the serial port
   EXPECT_TRUE(link.tcpChosen());
   EXPECT_FALSE(link.Comm1.IsOpen());
 
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.server().isListening());
-  link.RS2321Click();  // RS-232 stops the server
+  link.chooseSerial();  // RS-232 stops the server
   EXPECT_FALSE(link.tcpChosen());
   EXPECT_FALSE(link.server().isListening());
   EXPECT_EQ(rx.linkDownCalls, 1);
@@ -131,7 +129,7 @@ TEST_F(LinkTransportsTest, AsTheSequencersLinkItOpensAndWritesTheChosenTransport
   EXPECT_TRUE(port.open());  // already open: the toggle is not run again
   EXPECT_TRUE(link.Comm1.IsOpen());
 
-  link.TCPIP1Click();
+  link.chooseTcp();
   EXPECT_TRUE(port.isTcp());
   EXPECT_FALSE(port.open());  // the server starts; no module yet
   EXPECT_TRUE(link.server().isListening());
@@ -139,7 +137,7 @@ TEST_F(LinkTransportsTest, AsTheSequencersLinkItOpensAndWritesTheChosenTransport
 
 TEST_F(LinkTransportsTest, RefusingTheDeviceClosesTheSerialPort) {
   LinkPort &port = link;
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.Comm1.IsOpen());
   port.restart();  // nothing to restart on RS-232
   EXPECT_TRUE(link.Comm1.IsOpen());
@@ -151,8 +149,8 @@ TEST_F(LinkTransportsTest, RefusingTheDeviceClosesTheSerialPort) {
 
 TEST_F(LinkTransportsTest, OverTcpRestartDropsTheModuleAndCloseStopsTheServer) {
   LinkPort &port = link;
-  link.TCPIP1Click();
-  link.TB_comClick();
+  link.chooseTcp();
+  link.togglePort();
   const auto connectModule = [&] {
     auto module = std::make_unique<QTcpSocket>();
     module->connectToHost(QHostAddress::LocalHost, quint16(link.server().serverPort()));

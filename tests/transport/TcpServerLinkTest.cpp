@@ -1,6 +1,7 @@
 #include "transport/TcpServerLink.h"
 
 #include "panel/PanelMap.h"
+#include "tests/support/FreePort.h"
 #include "tests/support/WaitFor.h"
 #include "tests/transport/RecordingReceiver.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 using test::WaitFor;
 
-// A port nothing listens on just now (never the default 3456).
-int FreePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
 class TcpServerLinkTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -28,12 +22,12 @@ protected:
     QObject::connect(&server, &TcpServerLink::logCleared, [this] { log.clear(); });
     QObject::connect(&server, &TcpServerLink::socketError,
                      [this](const QString &m) { errors << m; });
-    StoreServerPort(model.PanelImage, FreePort());
-    server.FormShow();
+    StoreServerPort(model.PanelImage, test::FreeLocalPort());
+    server.loadStoredPort();
   }
 
   void start() {
-    server.BitBtn1Click();
+    server.start();
     ASSERT_TRUE(server.isListening());
   }
 
@@ -93,7 +87,7 @@ TEST(ServerPortTest, LeavingThePortFieldClampsIt) {
 TEST_F(TcpServerLinkTest, ShowingTheWindowWithAStoredZeroStores3456) {
   model.PanelImage[kServerPort] = 0;
   model.PanelImage[kServerPort + 1] = 0;
-  server.FormShow();
+  server.loadStoredPort();
   EXPECT_EQ(server.port(), 3456);
   EXPECT_EQ(model.PanelImage[kServerPort], 0x80);
   EXPECT_EQ(model.PanelImage[kServerPort + 1], 0x0D);
@@ -111,7 +105,7 @@ TEST_F(TcpServerLinkTest, StartListensOnTheStoredPort) {
   EXPECT_EQ(log.size(), 1);
   EXPECT_EQ(logCount("Server active"), 1);
   // A second Start leaves the server as it is.
-  server.BitBtn1Click();
+  server.start();
   EXPECT_TRUE(server.isListening());
   EXPECT_EQ(server.serverPort(), port);
 }
@@ -164,7 +158,7 @@ TEST_F(TcpServerLinkTest, StopDropsTheModuleAndTheServer) {
   start();
   auto module = connectModule();
   ASSERT_TRUE(WaitFor([&] { return server.IsTcpLink(); }));
-  server.BitBtn2Click();
+  server.stop();
   EXPECT_FALSE(server.IsTcpLink());
   EXPECT_FALSE(server.isListening());
   EXPECT_EQ(rx.linkDownCalls, 1);
@@ -179,7 +173,7 @@ TEST_F(TcpServerLinkTest, RestartDropsTheModuleAndListensAgain) {
   start();
   auto module = connectModule();
   ASSERT_TRUE(WaitFor([&] { return server.IsTcpLink(); }));
-  server.Restart();
+  server.restartServer();
   EXPECT_TRUE(server.isListening());
   EXPECT_FALSE(server.IsTcpLink());
   EXPECT_TRUE(WaitFor([&] { return module->state() == QAbstractSocket::UnconnectedState; }));
@@ -191,7 +185,7 @@ TEST_F(TcpServerLinkTest, APortInUseLeavesTheServerStoppedAndSaysWhy) {
   QTcpServer occupier;
   ASSERT_TRUE(occupier.listen(QHostAddress::Any, 0));
   server.setPort(occupier.serverPort());
-  server.BitBtn1Click();
+  server.start();
   EXPECT_FALSE(server.isListening());
   EXPECT_EQ(errors.size(), 1);
   EXPECT_EQ(logCount("Server active"), 0);

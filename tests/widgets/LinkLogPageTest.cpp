@@ -1,4 +1,5 @@
 #include "link/LinkLogPage.h"
+#include "link/LogView.h"
 #include "link/ModuleFrame.h"
 #include "link/PanelFrame.h"
 #include "tests/widgets/WidgetTestSupport.h"
@@ -103,6 +104,11 @@ TEST_F(LinkLogPageTest, TheMemoShowsTheLinkLogAndClsClearsIt) {
   // The log goes on after clearing.
   rig.seq.linkLog().add(QStringLiteral("COM1 1"));
   EXPECT_TRUE(page.memo()->toPlainText().endsWith(QStringLiteral("COM1 1")));
+
+  // A long session keeps the newest lines only.
+  for (int i = 0; i < kLogViewLines; ++i) rig.seq.linkLog().add(QStringLiteral("poll %1").arg(i));
+  EXPECT_EQ(page.memo()->blockCount(), kLogViewLines);
+  EXPECT_TRUE(page.memo()->toPlainText().startsWith(QStringLiteral("poll 0\n")));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(PortSettingsDialogTest, ClosesAnOpenPortWhileShownAndReopensItUnderTheNewName) {
   link.Comm1.DeviceName = first.slavePath();
-  link.TB_comClick();
+  link.togglePort();
   ASSERT_TRUE(link.Comm1.IsOpen());
 
   bool closedMeanwhile = false;
@@ -88,7 +88,7 @@ TEST_F(PortSettingsDialogTest, ChoosingTcpIpWithThePortOpenStartsTheServerInstea
   const int port = test::FreeLocalPort();
   StoreServerPort(model.PanelImage, port);
   link.Comm1.DeviceName = first.slavePath();
-  link.TB_comClick();
+  link.togglePort();
   runCommand([&] { QTest::mouseClick(dialog.tcpButton(), Qt::LeftButton); });
   EXPECT_TRUE(link.tcpChosen());
   EXPECT_FALSE(link.Comm1.IsOpen());
@@ -99,8 +99,8 @@ TEST_F(PortSettingsDialogTest, ChoosingTcpIpWithThePortOpenStartsTheServerInstea
 
 TEST_F(PortSettingsDialogTest, ChoosingRs232StopsAListeningServer) {
   StoreServerPort(model.PanelImage, test::FreeLocalPort());
-  link.TCPIP1Click();
-  link.TB_comClick();
+  link.chooseTcp();
+  link.togglePort();
   ASSERT_TRUE(link.server().isListening());
   runCommand([&] {
     EXPECT_TRUE(dialog.tcpButton()->isChecked());

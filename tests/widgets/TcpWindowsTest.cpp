@@ -1,6 +1,8 @@
 #include "transport/TcpClientWindow.h"
 #include "transport/TcpServerWindow.h"
 
+#include "link/LogView.h"
+
 #include "tests/support/PtyPair.h"
 #include "tests/transport/RecordingReceiver.h"
 #include "tests/widgets/WidgetTestSupport.h"
@@ -135,6 +137,7 @@ TEST_F(TcpServerWindowTest, APortInUseIsReportedAndStartStaysAvailable) {
 TEST_F(TcpServerWindowTest, ThePositionIsRestoredAtCreationAndKeptUnderThePlainCaption) {
   EXPECT_EQ(restoredWith, QStringLiteral("TCP/IP server"));
   show();
+  typePort(QString::number(test::FreeLocalPort()));  // 3456 may be held by a running program
   QTest::mouseClick(window->startButton(), Qt::LeftButton);
   window->close();
   EXPECT_EQ(savedWith, QStringLiteral("TCP/IP server"));
@@ -142,6 +145,17 @@ TEST_F(TcpServerWindowTest, ThePositionIsRestoredAtCreationAndKeptUnderThePlainC
   savedWith.clear();
   window.reset();
   EXPECT_EQ(savedWith, QStringLiteral("TCP/IP server"));
+}
+
+// A module polled all day adds two lines with every poll: the window keeps
+// the newest lines only.
+TEST_F(TcpServerWindowTest, TheLogKeepsOnlyTheNewestLines) {
+  show();
+  for (int i = 0; i < kLogViewLines + 1500; ++i) Q_EMIT server.logLine(QStringLiteral("line %1").arg(i));
+  EXPECT_EQ(window->memo()->blockCount(), kLogViewLines);
+  const QStringList lines = window->memo()->toPlainText().split(u'\n');
+  EXPECT_EQ(lines.first(), QStringLiteral("line 1500"));
+  EXPECT_EQ(lines.last(), QStringLiteral("line %1").arg(kLogViewLines + 1499));
 }
 
 TEST(TcpServerWindowTransportTest, ThePortToggleShowsTheWindowAndRs232HidesIt) {
@@ -155,14 +169,14 @@ TEST(TcpServerWindowTransportTest, ThePortToggleShowsTheWindowAndRs232HidesIt) {
   TcpServerWindow window(link.server());
   window.connectTo(link);
 
-  link.TCPIP1Click();
-  link.TB_comClick();
+  link.chooseTcp();
+  link.togglePort();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(link.server().isListening());
   EXPECT_EQ(window.portField()->value(), port);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("TCP/IP server  Port %1").arg(port));
 
-  link.RS2321Click();
+  link.chooseSerial();
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(link.server().isListening());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("TCP/IP server"));

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
-#include <QTcpServer>
+#include "tests/support/FreePort.h"
 #include <QWidget>
 
 namespace vr8::test {
@@ -48,13 +48,6 @@ struct SequencerRig {
   LinkSequencer seq{model, prompts, clock};
   CapturingPort port;
 };
-
-// A local TCP port nothing listens on just now (never the default port in a test).
-inline int FreeLocalPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
 
 // Saves what the widget shows to <bin>/widget-shots/<name>.png, to be looked at.
 inline void SaveShot(QWidget &widget, const QString &name) {
