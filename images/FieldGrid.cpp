@@ -164,6 +164,7 @@ FieldGridView::FieldGridView(FieldTableModel *model, QWidget *parent) : QTableVi
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setMinimumSectionSize(12);  // narrow flag columns stay narrow
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setWordWrap(false);
   setCornerButtonEnabled(false);

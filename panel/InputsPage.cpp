@@ -26,7 +26,7 @@ QString columnItem(int column) {
   }
 }
 
-const std::vector<int> kColumnWidths{20, 118, 90, 56, 118, 68, 22, 22, 22, 22, 22, 22, 22, 22, 22, 26};
+const std::vector<int> kColumnWidths{20, 118, 86, 56, 136, 72, 22, 22, 22, 22, 22, 22, 22, 22, 22, 28};
 
 }  // namespace
 
