@@ -36,20 +36,17 @@ QString userGroup(int row) {
 OptionsPage::OptionsPage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
   setObjectName(QStringLiteral("optionsPage"));
   auto *grid = new QGridLayout(this);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setSpacing(4);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(3);
   grid->addWidget(buildKeypad(), 0, 0);
-  grid->addWidget(buildNames(), 1, 0);
   grid->addWidget(buildDialer(), 0, 1);
-  auto *right = new QVBoxLayout;
-  right->addWidget(buildService());
-  right->addWidget(buildDownloading());
-  right->addStretch();
-  grid->addLayout(right, 1, 1);
+  grid->addWidget(buildNames(), 1, 0);
+  grid->addWidget(buildService(), 1, 1, Qt::AlignTop);
+  grid->addWidget(buildDownloading(), 2, 0, 1, 2);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(2, 1);
   for (QGroupBox *box : findChildren<QGroupBox *>())
-    if (box->layout()) box->layout()->setContentsMargins(6, 2, 6, 4);
+    if (box->layout()) box->layout()->setContentsMargins(4, 2, 4, 3);
   binder_->setExtraRefresh([this] { showDerived(); });
 }
 
@@ -75,11 +72,15 @@ QWidget *OptionsPage::buildKeypad() {
     ++i;
   }
   layout->addWidget(radioGroup("panel.options.backlight", "RG_podsw", 4), kRows, 0, 1, 2);
-  auto *form = new QFormLayout;
-  addRow(form, "panel.options.exittime", spinBox("panel.options.exittime", "SE_TWY", QStringLiteral("sek.")));
-  addRow(form, "panel.options.keypadalarmtime",
-         spinBox("panel.options.keypadalarmtime", "SE_TAL", QStringLiteral("sek.")));
-  layout->addLayout(form, kRows + 1, 0, 1, 2);
+  auto *times = new QHBoxLayout;
+  for (const auto &[key, name] : {std::pair{"panel.options.exittime", "SE_TWY"},
+                                  std::pair{"panel.options.keypadalarmtime", "SE_TAL"}}) {
+    times->addWidget(new QLabel(RequireField(key).caption, box));
+    times->addWidget(spinBox(key, name, QStringLiteral("sek.")));
+    times->addSpacing(8);
+  }
+  times->addStretch();
+  layout->addLayout(times, kRows + 1, 0, 1, 2);
   return box;
 }
 
@@ -94,8 +95,8 @@ QWidget *OptionsPage::buildDialer() {
   };
   int row = 0;
   for (const auto &[key, name] : boxes) layout->addWidget(checkBox(key, name), row++, 0, 1, 2);
-  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), row++, 0, 1, 2);
-  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), row++, 0, 1, 2);
+  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 1), row, 0);
+  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 1), row++, 1);
   auto *form = new QFormLayout;
   addRow(form, "panel.options.ringcount", spinBox("panel.options.ringcount", "SE_dz"));
   addRow(form, "panel.options.phonefaultdelay", spinBox("panel.options.phonefaultdelay", "SE_tdel"));
@@ -118,6 +119,7 @@ QWidget *OptionsPage::buildService() {
   layout->addWidget(new QLabel(QStringLiteral("Hasło serwisowe:"), box), 2, 0);
   servicePassword_ = new PasswordWidget(6, box);
   servicePassword_->edit()->setObjectName(QStringLiteral("Edit4"));
+  servicePassword_->edit()->setFixedWidth(servicePassword_->fontMetrics().horizontalAdvance(QString(8, u'0')) + 12);
   layout->addWidget(servicePassword_, 2, 1, 1, 2);
   return box;
 }
@@ -165,32 +167,39 @@ QWidget *OptionsPage::buildNames() {
   connect(showPasswords_, &QCheckBox::toggled, this, [this] { users_->fieldModel()->refresh(); });
 
   layout->addWidget(inputNames_, 0, 0, Qt::AlignTop);
-  layout->addWidget(users_, 0, 1, Qt::AlignTop);
-  layout->addWidget(showPasswords_, 1, 1);
+  layout->addWidget(users_, 0, 1, 2, 1, Qt::AlignTop);
+  layout->addWidget(showPasswords_, 1, 0, Qt::AlignTop);
   for (FieldGridView *view : {inputNames_, users_}) view->fitToContents();
   return box;
 }
 
 QWidget *OptionsPage::buildDownloading() {
   auto *box = new QGroupBox(QStringLiteral("Downloading"), this);
-  auto *form = new QFormLayout(box);
-  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  auto *grid = new QGridLayout(box);
+  grid->setVerticalSpacing(2);
   // A number for this run of the program only: neither the panel nor the
   // file keeps it.
   auto *panelPhone = new QLineEdit(box);
   panelPhone->setObjectName(QStringLiteral("EditTelDwnl"));
   panelPhone->setMaxLength(kPhoneNibbles);
-  form->addRow(QStringLiteral("Nr telefonu do centrali:"), panelPhone);
-  addRow(form, "panel.downloading.computerphone", lineEdit("panel.downloading.computerphone", "TelDwnlPC"));
+  panelPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
+  panelPassword_->edit()->setObjectName(QStringLiteral("Edit2"));
+  computerPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
+  computerPassword_->edit()->setObjectName(QStringLiteral("Edit3"));
+  const std::pair<QString, QWidget *> rows[] = {
+      {QStringLiteral("Nr telefonu do centrali:"), panelPhone},
+      {RequireField("panel.downloading.computerphone").caption,
+       lineEdit("panel.downloading.computerphone", "TelDwnlPC")},
+      {RequireField("panel.downloading.panelpassword").caption, panelPassword_},
+      {RequireField("panel.downloading.computerpassword").caption, computerPassword_}};
+  for (int i = 0; i < 4; ++i) {
+    grid->addWidget(new QLabel(rows[i].first, box), i / 2, (i % 2) * 2);
+    grid->addWidget(rows[i].second, i / 2, (i % 2) * 2 + 1);
+  }
+  grid->setColumnStretch(4, 1);
   // Wide enough for 16 digits, and no wider.
   const int numberWidth = panelPhone->fontMetrics().horizontalAdvance(QString(kPhoneNibbles + 1, u'0')) + 12;
   for (QLineEdit *edit : box->findChildren<QLineEdit *>()) edit->setFixedWidth(numberWidth);
-  panelPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
-  panelPassword_->edit()->setObjectName(QStringLiteral("Edit2"));
-  addRow(form, "panel.downloading.panelpassword", panelPassword_);
-  computerPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
-  computerPassword_->edit()->setObjectName(QStringLiteral("Edit3"));
-  addRow(form, "panel.downloading.computerpassword", computerPassword_);
   return box;
 }
 

@@ -109,6 +109,17 @@ void simulated(Shots &shots, bool tcp) {
     window.tree()->selectNode(node);
     shots.take(window, name);
   }
+  // The same pages with an edit on each, in the changed colour.
+  const std::pair<int, std::vector<std::pair<const char *, const char *>>> edits[] = {
+      {kNodeOptions, {{"panel.options.groundstart", "1"}, {"panel.options.ringcount", "2"}, {"panel.user2.name", "Anna Nowak"}}},
+      {kNodeInputs, {{"panel.input2.p", ""}, {"panel.input4.reaction", "3"}}},
+      {kNodeOutputs, {{"panel.output2.type", "5"}, {"panel.output1.inverted", "1"}}},
+      {kNodeMonitoring, {{"panel.station1.phone", "0226999999"}, {"panel.code.input2.alarm", "3A"}}}};
+  for (const auto &[node, values] : edits) {
+    for (const auto &[key, value] : values) program.window.pageServices().store(QString::fromLatin1(key), QString::fromUtf8(value));
+    window.tree()->selectNode(node);
+    shots.take(window, (QStringLiteral("edited-") + QString::number(node)).toLatin1().constData());
+  }
   link.readEvents();
   test::WaitFor([&] { return !program.model.eventList.empty(); }, 30000);
   window.tree()->selectNode(kNodeEvents);
