@@ -15,6 +15,9 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolButton>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
 
 namespace vr8::test {
 namespace {
@@ -149,6 +152,28 @@ TEST_F(MainWindowTest, ModifiedMarkersWatchTheConfigurationPartOfEachImage) {
   model.ModuleImage[1024] = 1;
   EXPECT_EQ(markers(), std::pair(0, 0));
   EXPECT_EQ(w.tree()->imageIndex(kNodeOptions), 0);
+}
+
+TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBar) {
+  MainWindow &w = open(false);
+  model.PanelImage.fill(0x11);
+  model.PanelBaseline = model.PanelImage;
+  w.tree()->selectNode(kNodeMonitoring);
+  auto *phone = w.pages()->page(kNodeMonitoring)->findChild<QLineEdit *>(u"TelS1"_s);
+  ASSERT_NE(phone, nullptr);
+  w.show();
+  phone->setFocus();
+  phone->selectAll();
+  QTest::keyClicks(phone, u"0221234567"_s);
+  EXPECT_EQ(w.tree()->imageIndex(kNodePanel), NavigationTree::kImageModified);
+  EXPECT_EQ(w.tree()->imageIndex(kNodeModule), NavigationTree::kImagePlain);
+
+  QTest::keyClicks(phone, u"12345"_s);
+  const Image before = model.PanelImage;
+  QTest::keyClicks(phone, u"#"_s);  // the "#" needs two of the 16 digit places
+  EXPECT_EQ(model.PanelImage, before);
+  EXPECT_TRUE(w.statusBar()->currentMessage().contains(u"nie mieści się"_s))
+      << w.statusBar()->currentMessage().toStdString();
 }
 
 class IdleUpdateTest : public ShellFixture {

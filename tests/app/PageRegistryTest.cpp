@@ -45,6 +45,13 @@ TEST(PageRegistry, FindsWhatAPageOffersByName) {
   EXPECT_FALSE(bare.load || bare.refresh || bare.columnWidths);
 }
 
+TEST(PageRegistry, APageThatCannotDoWhatItsSelectionAsksIsRefused) {
+  PageRegistry registry;
+  EXPECT_THROW(registry.add<BarePage>(kNodeOptions, OnSelect::Load), std::invalid_argument);
+  EXPECT_THROW(registry.add<BarePage>(kNodeOptions, OnSelect::Refresh), std::invalid_argument);
+  EXPECT_NO_THROW(registry.add<BarePage>(kNodeOptions, OnSelect::Nothing));
+}
+
 TEST(PageRegistry, LaterPageForANodeTakesOverFromItsPlaceholder) {
   PageRegistry registry;
   RegisterShellPages(registry);
