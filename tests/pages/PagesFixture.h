@@ -2,6 +2,7 @@
 #include "images/DeviceModel.h"
 #include "images/Field.h"
 #include "images/PageServices.h"
+#include "tests/support/WidgetShot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,10 +40,7 @@ Image FilledImage(quint8 byte);
 
 // Saves what the widget shows to <bin>/page-shots/<name>.png, to be looked at.
 inline void SavePageShot(QWidget &widget, const QString &name) {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QString folder = QStringLiteral(VR8Q2_BIN_DIR "/page-shots");
-  QDir().mkpath(folder);
-  widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+  SaveWidgetShot(widget, QStringLiteral("page-shots"), name);
 }
 
 }  // namespace vr8::test

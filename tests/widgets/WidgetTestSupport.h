@@ -1,5 +1,6 @@
 #pragma once
 #include "link/LinkSequencer.h"
+#include "tests/support/WidgetShot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,11 +52,7 @@ struct SequencerRig {
 
 // Saves what the widget shows to <bin>/widget-shots/<name>.png, to be looked at.
 inline void SaveShot(QWidget &widget, const QString &name) {
-  // Layouts settle on a posted event; let them, so the picture is current.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QString folder = QStringLiteral(VR8Q2_BIN_DIR "/widget-shots");
-  QDir().mkpath(folder);
-  widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+  SaveWidgetShot(widget, QStringLiteral("widget-shots"), name);
 }
 
 }  // namespace vr8::test
