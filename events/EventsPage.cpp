@@ -59,13 +59,22 @@ EventTableModel::EventTableModel(const DeviceModel &model, int columns, QObject 
   rebuild();
 }
 
-void EventTableModel::rebuild() {
-  beginResetModel();
+bool EventTableModel::rebuild(bool force) {
   const EventList &list = model_.eventList;
+  std::vector<std::array<quint8, 6>> now;
+  now.reserve(list.size());
+  for (const EventEntry &e : list)
+    now.push_back({e.record.bytes[0], e.record.bytes[1], e.record.bytes[2], e.record.bytes[3],
+                   quint8(e.offset >> 8), quint8(e.offset)});
+  if (!force && built_ && now == shownList_) return false;
+  built_ = true;
+  shownList_ = std::move(now);
+  beginResetModel();
   const bool full = !list.empty() && !list.back().record.isEmpty();
   events_ = list.empty() ? 0 : int(list.size()) - (full ? 0 : 1);
   rows_.assign(size_t(std::max(events_, kEmptyRows)), Row{});
   endResetModel();
+  return true;
 }
 
 const EventTableModel::Row &EventTableModel::row(int r) const {
@@ -150,10 +159,12 @@ EventsPage::EventsPage(const DeviceModel &model, int columns, QWidget *parent)
 
 void EventsPage::load(DeviceModel &model) {
   model.eventList = BuildEventList(model.PanelImage);
-  refresh();
+  model_->rebuild();
 }
 
-void EventsPage::refresh() { model_->rebuild(); }
+void EventsPage::refresh() {
+  if (!model_->rebuild(false)) grid_->viewport()->update();
+}
 
 std::vector<int> EventsPage::columnWidths() const {
   std::vector<int> widths;

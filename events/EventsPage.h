@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QTableView;
@@ -25,8 +26,10 @@ public:
 
   EventTableModel(const DeviceModel &model, int columns, QObject *parent = nullptr);
 
-  // Takes the model's event list anew; every row is decoded again when shown.
-  void rebuild();
+  // Takes the model's event list anew; every row is then decoded again when
+  // shown. Unless forced, only when the list changed since the last look
+  // (false when it did not).
+  bool rebuild(bool force = true);
   // How many records have been decoded since the model was made.
   int decodedCount() const { return decoded_; }
   // The number of events shown: every entry but the panel's write position,
@@ -48,6 +51,8 @@ private:
 
   const DeviceModel &model_;
   const int columns_;
+  std::vector<std::array<quint8, 6>> shownList_;  // the list the rows were decoded from
+  bool built_ = false;
   int events_ = 0;
   mutable std::vector<Row> rows_;
   mutable int decoded_ = 0;
@@ -63,8 +68,11 @@ public:
   static constexpr int kOrdinaryColumns = 4;
   explicit EventsPage(const DeviceModel &model, int columns = kOrdinaryColumns, QWidget *parent = nullptr);
 
-  // Rebuilds the event list from the panel image and shows it.
+  // Rebuilds the event list from the panel image and shows it, every row
+  // decoded anew (names may have changed).
   void load(DeviceModel &model);
+  // Shows a rebuilt list; a list that did not change keeps its decoded rows
+  // and its scroll position (the window was resized).
   void refresh();
   std::vector<int> columnWidths() const;
   void setColumnWidths(const std::vector<int> &widths);

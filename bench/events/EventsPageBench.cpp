@@ -43,7 +43,7 @@ void BM_RepaintVisibleRows(benchmark::State &state) {
   p.grid().viewport()->repaint();
   int decoded = 0;
   for (auto _ : state) {
-    p.page.refresh();  // a rebuilt list: every visible row is decoded anew
+    p.page.load(p.model);  // a rebuilt list: every visible row is decoded anew
     const int before = p.page.eventModel()->decodedCount();
     p.grid().viewport()->repaint();
     decoded = p.page.eventModel()->decodedCount() - before;
@@ -59,7 +59,7 @@ void BM_ScrollOnePage(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     if (bar->value() >= bar->maximum()) {
-      p.page.refresh();
+      p.page.load(p.model);
       bar->setValue(0);
       p.grid().viewport()->repaint();
     }

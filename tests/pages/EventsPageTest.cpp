@@ -64,6 +64,23 @@ TEST_F(EventsPageTest, OnlyTheRowsInViewAreDecoded) {
   EXPECT_LT(page.eventModel()->decodedCount(), 2 * (visible + 2));
 }
 
+TEST_F(EventsPageTest, AResizeKeepsTheScrollPositionAndTheDecodedRows) {
+  read(Device::Panel, fullLog());
+  EventsPage page(model);
+  page.resize(700, 300);
+  page.show();
+  page.load(model);
+  QCoreApplication::processEvents();
+  page.grid()->scrollTo(page.eventModel()->index(200, 0));
+  page.grid()->viewport()->repaint();
+  const int top = page.grid()->rowAt(0), decoded = page.eventModel()->decodedCount();
+  page.refresh();  // what a resize of the main window does
+  QCoreApplication::processEvents();
+  page.grid()->viewport()->repaint();
+  EXPECT_EQ(page.grid()->rowAt(0), top);
+  EXPECT_EQ(page.eventModel()->decodedCount(), decoded);
+}
+
 TEST_F(EventsPageTest, ServiceModeShowsSlotAndKindColumns) {
   read(Device::Panel, fullLog());
   EventsPage ordinary(model), service(model, 7);
