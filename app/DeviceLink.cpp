@@ -21,6 +21,17 @@ DeviceLink::DeviceLink(DeviceModel &model, QObject *parent)
   connect(&sequencer_, &LinkSequencer::eventListRebuilt, this, &ShellLink::imagesChanged);
   connect(&sequencer_, &LinkSequencer::panelStatusChanged, this, &ShellLink::panelStatusChanged);
   connect(&sequencer_, &LinkSequencer::moduleStatusChanged, this, &ShellLink::moduleStatusChanged);
+  connect(&sequencer_, &LinkSequencer::operationFinished, this, [this](int operation) {
+    // A finished transfer stays full on the gauge for its moment, not empty.
+    const bool transfer = operation == kReadPanel || operation == kWritePanel ||
+                          operation == kReadEvents || operation == kReadModule ||
+                          operation == kWriteModule;
+    if (transfer && progress_.maximum > progress_.minimum) progress_.value = progress_.maximum;
+    Q_EMIT operationFinished(operation);
+  });
+  connect(&sequencer_, &LinkSequencer::operationFailed, this,
+          [this](int operation) { Q_EMIT operationFailed(operation); });
+  connect(&sequencer_, &LinkSequencer::operationStopped, this, &ShellLink::operationStopped);
 }
 
 LinkSnapshot DeviceLink::snapshot() const {

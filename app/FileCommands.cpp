@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vr8 {
 namespace {
@@ -43,50 +44,114 @@ void QtFileDialogs::showError(QWidget *owner, const QString &text) {
   QMessageBox::warning(owner, owner ? owner->windowTitle() : QString(), text);
 }
 
+FileDialogs::UnsavedAnswer QtFileDialogs::askToSave(QWidget *owner, const QString &fileName) {
+  const QString text =
+      fileName.isEmpty()
+          ? QStringLiteral("Konfiguracja nie została zapisana w pliku. Zapisać ją?")
+          : QStringLiteral("Konfiguracja „%1” ma niezapisane zmiany. Zapisać je?")
+                .arg(QFileInfo(fileName).completeBaseName());
+  QMessageBox box(QMessageBox::Question, owner ? owner->windowTitle() : QString(), text,
+                  QMessageBox::NoButton, owner);
+  QPushButton *save = box.addButton(QStringLiteral("Zapisz"), QMessageBox::AcceptRole);
+  QPushButton *discard = box.addButton(QStringLiteral("Nie zapisuj"), QMessageBox::DestructiveRole);
+  QPushButton *cancel = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+  save->setObjectName(QStringLiteral("saveButton"));
+  discard->setObjectName(QStringLiteral("discardButton"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return UnsavedAnswer::Save;
+  if (box.clickedButton() == discard) return UnsavedAnswer::Discard;
+  return UnsavedAnswer::Cancel;
+}
+
 FileCommands::FileCommands(DeviceModel &model, ConfigFile &file, ShellLink &link,
                            FileDialogs &dialogs, QWidget *owner)
-    : model_(model), file_(file), link_(link), dialogs_(dialogs), owner_(owner) {}
+    : model_(model), file_(file), link_(link), dialogs_(dialogs), owner_(owner) {
+  rememberSaved({});
+}
+
+void FileCommands::rememberSaved(const QString &path) {
+  saved_ = {model_.PanelImage, model_.PanelBaseline, model_.ModuleBaseline, model_.ModuleImage};
+  if (!path.isEmpty()) Q_EMIT fileUsed(path);  // empty: not a file of the user's
+}
+
+bool FileCommands::unsaved() const {
+  return saved_ != std::array<Image, 4>{model_.PanelImage, model_.PanelBaseline,
+                                        model_.ModuleBaseline, model_.ModuleImage};
+}
+
+bool FileCommands::confirmUnsaved() {
+  if (!unsaved()) return true;
+  switch (dialogs_.askToSave(owner_, file_.currentFileName)) {
+  case FileDialogs::UnsavedAnswer::Save: return save();
+  case FileDialogs::UnsavedAnswer::Discard: return true;
+  case FileDialogs::UnsavedAnswer::Cancel: return false;
+  }
+  return false;
+}
 
 void FileCommands::open() {
+  if (!confirmUnsaved()) return;
   // Opening always starts in the data folder, whichever file was used last.
   const QString path = dialogs_.openFile(owner_, file_.dataFolder);
-  if (path.isEmpty()) return;
-  if (const FileResult result = file_.load(model_, WithDefaultExtension(path)); !result) {
+  if (!path.isEmpty()) openPath(path);
+}
+
+bool FileCommands::openPath(const QString &path, bool asCopy) {
+  const QString full = WithDefaultExtension(path);
+  if (const FileResult result = file_.load(model_, full); !result) {
     dialogs_.showError(owner_, result.error);  // a refused file changes nothing
-    return;
+    return false;
   }
+  if (asCopy) {
+    file_.currentFileName.clear();
+    saveName_.clear();
+  }
+  rememberSaved(file_.currentFileName);
   link_.configurationLoaded();
   Q_EMIT loaded();
+  return true;
 }
 
 QString FileCommands::saveDialogFolder() const {
   return saveFolder_.isEmpty() ? file_.dataFolder : saveFolder_;
 }
 
-void FileCommands::save() {
+bool FileCommands::save() {
   saveFolder_ = file_.dataFolder;
   const QString current = file_.currentFileName;
   if (!current.isEmpty() && QFileInfo::exists(current)) {
-    if (const FileResult result = SaveImages(model_, current); !result)
-      dialogs_.showError(owner_, result.error);
+    const FileResult result = SaveImages(model_, current);
     saveName_ = current;
     saveFolder_ = QFileInfo(current).absolutePath();
-    return;
+    if (!result) {
+      dialogs_.showError(owner_, result.error);
+      return false;
+    }
+    rememberSaved(current);
+    return true;
   }
   const QString path = dialogs_.saveFile(owner_, saveDialogFolder(), saveName_);
-  if (!path.isEmpty()) saveTo(path);
+  return !path.isEmpty() && saveTo(path);
 }
 
-void FileCommands::saveAs() {
+bool FileCommands::saveAs() {
   const QString path = dialogs_.saveFile(owner_, saveDialogFolder(), saveName_);
-  if (!path.isEmpty()) saveTo(path);
+  return !path.isEmpty() && saveTo(path);
 }
 
-void FileCommands::saveTo(const QString &path) {
+bool FileCommands::saveTo(const QString &path) {
   const FileResult result = file_.saveAs(model_, WithDefaultExtension(path));
   saveName_ = file_.currentFileName;
   saveFolder_ = QFileInfo(saveName_).absolutePath();
-  if (!result) dialogs_.showError(owner_, result.error);
+  if (!result) {
+    dialogs_.showError(owner_, result.error);
+    return false;
+  }
+  rememberSaved(file_.currentFileName);
+  return true;
 }
 
 }  // namespace vr8

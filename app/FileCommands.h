@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QWidget;
 
 namespace vr8 {
@@ -19,6 +21,10 @@ public:
   virtual QString saveFile(QWidget *owner, const QString &folder, const QString &fileName) = 0;
   // A message box centred on the owner.
   virtual void showError(QWidget *owner, const QString &text) = 0;
+  // Unsaved changes: "Zapisz", "Nie zapisuj" or "Anuluj". `fileName` is the
+  // current file's name, empty for a configuration never saved.
+  enum class UnsavedAnswer { Save, Discard, Cancel };
+  virtual UnsavedAnswer askToSave(QWidget *owner, const QString &fileName) = 0;
 };
 
 // QFileDialog with the filter "r8j" and the default extension; QMessageBox.
@@ -27,6 +33,7 @@ public:
   QString openFile(QWidget *owner, const QString &folder) override;
   QString saveFile(QWidget *owner, const QString &folder, const QString &fileName) override;
   void showError(QWidget *owner, const QString &text) override;
+  UnsavedAnswer askToSave(QWidget *owner, const QString &fileName) override;
 };
 
 // Load, Save and Save as of the "Plik" menu and the two leftmost buttons.
@@ -36,17 +43,32 @@ public:
   FileCommands(DeviceModel &model, ConfigFile &file, ShellLink &link, FileDialogs &dialogs,
                QWidget *owner);
 
+  // Each asks first about unsaved changes (confirmUnsaved).
   void open();
-  void save();
-  void saveAs();
+  // Loads a file without a question. As a copy (a backup), the file stays
+  // as it is: the configuration gets no current file name, so Save asks for one.
+  bool openPath(const QString &path, bool asCopy = false);
+  // True when the images were written to a file.
+  bool save();
+  bool saveAs();
+
+  // Whether the images differ from what was last saved or loaded.
+  bool unsaved() const;
+  // Before the images are replaced or the program ends: when something is
+  // unsaved, asks whether to save it. False when the user cancelled, or
+  // chose to save and the save did not happen.
+  bool confirmUnsaved();
 
 Q_SIGNALS:
   // A configuration was loaded: the page on view shows it afresh.
   void loaded();
+  // A file was loaded or saved: for the list of recent files.
+  void fileUsed(const QString &path);
 
 private:
-  void saveTo(const QString &path);
+  bool saveTo(const QString &path);
   QString saveDialogFolder() const;
+  void rememberSaved(const QString &path);
 
   DeviceModel &model_;
   ConfigFile &file_;
@@ -55,6 +77,8 @@ private:
   QWidget *owner_;
   QString saveFolder_;  // where the save dialog opens; empty: the data folder
   QString saveName_;    // the file it proposes
+  // The four images as last saved or loaded (blank at start-up).
+  std::array<Image, 4> saved_;
 };
 
 }  // namespace vr8

@@ -1,13 +1,19 @@
 #include "app/MainWindow.h"
 
+#include "app/BackupsDialog.h"
 #include "app/FileCommands.h"
+#include "app/FileDrop.h"
 #include "app/IdleUpdater.h"
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
+#include "app/MessagePrompts.h"
 #include "app/PageArea.h"
+#include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/ShellLink.h"
 #include "app/ShellPictures.h"
+#include "app/TransferGuard.h"
+#include "app/TransferStatus.h"
 #include "app/WindowPlacement.h"
 #include "events/StatusStripWidget.h"
 #include "images/Accessors.h"
@@ -57,8 +63,11 @@ MainWindow::MainWindow(const ShellServices &services, bool serviceMode, QWidget 
                        kDesignEventColumns.begin() + eventColumnCount());
 
   files_ = new FileCommands(model_, file_, link_, services.dialogs, this);
+  questions_ = std::make_unique<MessagePrompts>(this);
+  guard_ = new TransferGuard(model_, link_, file_, *questions_, this);
   buildMenus();
   buildLayout(services);
+  status_ = new TransferStatus(link_, transferText_, moduleStrip_->gauge(), this);
   restoreSettings();
   connectCommands();
 
@@ -82,8 +91,16 @@ void MainWindow::buildMenus() {
   QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
   fileMenu->setObjectName(QStringLiteral("File1"));
   openItem_ = menuItem(fileMenu, "Open1", QStringLiteral("Otwórz"));
+  recentMenu_ = fileMenu->addMenu(QStringLiteral("Ostatnie pliki"));
+  recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+  recent_ = new RecentFiles(recentMenu_, this);
   saveItem_ = menuItem(fileMenu, "Save1", QStringLiteral("Zapisz"));
   saveAsItem_ = menuItem(fileMenu, "Saveas1", QStringLiteral("Zapisz jako..."));
+  openItem_->setShortcut(QKeySequence::Open);
+  saveItem_->setShortcut(QKeySequence::Save);
+  saveAsItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  fileMenu->addSeparator();
+  backupsItem_ = menuItem(fileMenu, "backupsItem", QStringLiteral("Kopie zapasowe…"));
   fileMenu->addSeparator();
   exitItem_ = menuItem(fileMenu, "Exit1", QStringLiteral("Wyjście"));
 
@@ -143,11 +160,12 @@ void MainWindow::buildLayout(const ShellServices &services) {
   column->addLayout(row, 1);
   setCentralWidget(central);
 
-  auto *first = new QLabel(this);
-  first->setMinimumWidth(160);
+  transferText_ = new QLabel(this);
+  transferText_->setObjectName(QStringLiteral("transferStatus"));
+  transferText_->setMinimumWidth(160);
   identity_ = new QLabel(this);
   identity_->setObjectName(QStringLiteral("linkIdentity"));
-  statusBar()->addWidget(first);
+  statusBar()->addWidget(transferText_);
   statusBar()->addWidget(identity_, 1);
 }
 
@@ -157,11 +175,17 @@ void MainWindow::connectCommands() {
   connect(saveItem_, &QAction::triggered, files_, &FileCommands::save);
   connect(toolbar_->save, &QAction::triggered, files_, &FileCommands::save);
   connect(saveAsItem_, &QAction::triggered, files_, &FileCommands::saveAs);
+  connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
+  connect(files_, &FileCommands::loaded, guard_, &TransferGuard::configurationLoaded);
+  connect(recent_, &RecentFiles::openRequested, this, [this](const QString &path) { openFile(path); });
+  connect(new FileDrop(this), &FileDrop::dropped, this, [this](const QString &path) { openFile(path); });
+  connect(backupsItem_, &QAction::triggered, this, &MainWindow::showBackups);
+  connect(guard_, &TransferGuard::backupFailed, status_, &TransferStatus::showNote);
   connect(exitItem_, &QAction::triggered, this, &QWidget::close);
   connect(aboutItem_, &QAction::triggered, this, &MainWindow::aboutRequested);
 
-  connect(toolbar_->read, &QAction::triggered, &link_, &ShellLink::read);
-  connect(toolbar_->write, &QAction::triggered, &link_, &ShellLink::write);
+  connect(toolbar_->read, &QAction::triggered, this, &MainWindow::readAfterAsking);
+  connect(toolbar_->write, &QAction::triggered, guard_, &TransferGuard::write);
   connect(toolbar_->clock, &QAction::triggered, &link_, &ShellLink::setClock);
   connect(toolbar_->events, &QAction::triggered, &link_, &ShellLink::readEvents);
   connect(toolbar_->stop, &QAction::triggered, &link_, &ShellLink::stop);
@@ -227,7 +251,26 @@ void MainWindow::updateModifiedMarkers() {
                                                         kModuleWatchedBytes)));
 }
 
+void MainWindow::readAfterAsking() {
+  if (files_->confirmUnsaved()) link_.read();
+}
+
+void MainWindow::openFile(const QString &path, bool asCopy) {
+  if (!files_->confirmUnsaved()) return;
+  if (!files_->openPath(path, asCopy) && !asCopy) recent_->remove(path);
+}
+
+void MainWindow::showBackups() {
+  BackupsDialog dialog(guard_->backupFolder(), this);
+  if (dialog.exec() == QDialog::Accepted && !dialog.chosenPath().isEmpty())
+    openFile(dialog.chosenPath(), true);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event) {
+  if (!files_->confirmUnsaved()) {
+    event->ignore();  // the installer chose to stay
+    return;
+  }
   storeSettings();
   event->accept();
   Q_EMIT closed();

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 
@@ -13,6 +15,10 @@ class ConfigFile;
 class FileCommands;
 class FileDialogs;
 class IdleUpdater;
+class MessagePrompts;
+class RecentFiles;
+class TransferGuard;
+class TransferStatus;
 class MainToolbar;
 class NavigationTree;
 class PageArea;
@@ -57,6 +63,11 @@ public:
   QAction *tcpItem() const { return tcpItem_; }
   QAction *serialItem() const { return serialItem_; }
   QAction *factoryItem() const { return factoryItem_; }
+  FileCommands *files() const { return files_; }
+  TransferGuard *transferGuard() const { return guard_; }
+  TransferStatus *transferStatus() const { return status_; }
+  RecentFiles *recentFiles() const { return recent_; }
+  QLabel *transferText() const { return transferText_; }
 
   // The modified markers of the two group nodes, as the tree shows them on focus.
   void updateModifiedMarkers();
@@ -78,6 +89,11 @@ private:
   void restoreSettings();
   void showTransportChoice();
   void selectPage(int node);
+  // Read, once unsaved changes were saved or given up.
+  void readAfterAsking();
+  // A recent, dropped or backup file, once unsaved changes were dealt with.
+  void openFile(const QString &path, bool asCopy = false);
+  void showBackups();
 
   DeviceModel &model_;
   PageServices pageServices_;
@@ -95,8 +111,15 @@ private:
   QAction *openItem_ = nullptr, *saveItem_ = nullptr, *saveAsItem_ = nullptr;
   QAction *exitItem_ = nullptr, *tcpItem_ = nullptr, *serialItem_ = nullptr;
   QAction *portsItem_ = nullptr, *factoryItem_ = nullptr, *aboutItem_ = nullptr;
+  QAction *backupsItem_ = nullptr;
+  QMenu *recentMenu_ = nullptr;
+  QLabel *transferText_ = nullptr;
   FileCommands *files_ = nullptr;
   IdleUpdater *idle_ = nullptr;
+  std::unique_ptr<MessagePrompts> questions_;  // the shell's own Yes/No questions
+  TransferGuard *guard_ = nullptr;
+  TransferStatus *status_ = nullptr;
+  RecentFiles *recent_ = nullptr;
 };
 
 }  // namespace vr8

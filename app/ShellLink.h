@@ -60,6 +60,11 @@ Q_SIGNALS:
   // a module status text (14 bytes or fewer: no module).
   void panelStatusChanged(const QByteArray &record);
   void moduleStatusChanged(const QByteArray &statusText);
+  // An operation (link/LinkSequencer.h's Operation) ran to its end, was
+  // refused by the device, or was stopped.
+  void operationFinished(int operation);
+  void operationFailed(int operation);
+  void operationStopped();
 };
 
 }  // namespace vr8

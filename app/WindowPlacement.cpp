@@ -34,7 +34,11 @@ void RestoreWindow(QWidget &window, std::vector<int> &columnWidths, const Settin
   const QRect desktop = DesktopRect();
   if (!window.isMaximized()) {
     const auto recorded = record ? std::optional(record->bounds) : std::nullopt;
-    place(window, RestoredMainBounds(recorded, BoundsOf(window), desktop), true);
+    // A window saved on a larger screen comes back wholly on this one.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : desktop;
+    place(window, KeptWithin(RestoredMainBounds(recorded, BoundsOf(window), desktop), available),
+          true);
   }
   if (record) columnWidths = RestoredColumnWidths(*record, columnWidths, desktop.width());
 }

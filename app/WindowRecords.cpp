@@ -104,6 +104,16 @@ WindowBounds RestoredMainBounds(const std::optional<WindowBounds> &recorded,
   return offScreen(b, desktop) ? centredOn(desktop, current) : b;
 }
 
+WindowBounds KeptWithin(const WindowBounds &bounds, const QRect &available) {
+  if (available.isEmpty()) return bounds;
+  WindowBounds b = bounds;
+  b.width = std::min(b.width, available.width());
+  b.height = std::min(b.height, available.height());
+  b.left = std::clamp(b.left, available.left(), available.left() + available.width() - b.width);
+  b.top = std::clamp(b.top, available.top(), available.top() + available.height() - b.height);
+  return b;
+}
+
 WindowBounds RestoredServerBounds(const std::optional<WindowBounds> &recorded,
                                   const WindowBounds &current, const QRect &desktop,
                                   std::optional<int> mainWindowLeft) {

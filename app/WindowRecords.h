@@ -50,6 +50,10 @@ MainWindowRecord MakeMainWindowRecord(const WindowBounds &bounds, const std::vec
 WindowBounds RestoredMainBounds(const std::optional<WindowBounds> &recorded,
                                 const WindowBounds &current, const QRect &desktop);
 
+// The bounds moved, and where they are larger shrunk, so that the whole
+// window lies on the available screen area (the screen less task bars).
+WindowBounds KeptWithin(const WindowBounds &bounds, const QRect &available);
+
 // The same for the TCP/IP server window, which is also rejected above the
 // screen's top or left of the main window's left edge.
 WindowBounds RestoredServerBounds(const std::optional<WindowBounds> &recorded,

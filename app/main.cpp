@@ -2,6 +2,7 @@
 #include "app/DemoMode.h"
 #include "app/MainWindow.h"
 #include "app/NavigationNodes.h"
+#include "app/PolishTranslation.h"
 #include "app/Program.h"
 #include "app/ShellPictures.h"
 #include "app/SplashWindow.h"
@@ -62,6 +63,7 @@ int main(int argc, char **argv) {
   QElapsedTimer sinceStart;
   sinceStart.start();
   QApplication app(argc, argv);
+  vr8::InstallPolishTranslation(app);  // Qt's own buttons and dialogs speak Polish too
   app.setQuitOnLastWindowClosed(false);  // the program ends with its main window
   app.setWindowIcon(vr8::LoadProgramIcon());
 

@@ -15,6 +15,7 @@ struct LinkOptions {
   int timeoutSeconds = 120;
   QString logFile;
   std::optional<bool> answer;  // --yes / --no; none: each question's default
+  bool backup = true;          // read and write keep backups unless --no-backup
   QString command;
   QStringList arguments;
 

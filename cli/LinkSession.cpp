@@ -2,6 +2,7 @@
 
 #include "cli/CliOutput.h"
 #include "cli/Commands.h"
+#include "cli/TransferSafety.h"
 #include "events/EventLines.h"
 #include "events/ModuleStatus.h"
 #include "events/PanelStatus.h"
@@ -112,6 +113,7 @@ int LinkSession::cmdRead() {
   const int last = (options_.tcp() || peer_ == Peer::Panel) ? kReadPanel : kReadModule;
   if (Outcome o = transfer([this] { sequencer_.startRead(); }, last); o != Outcome::Done)
     return exitCodeOf(o, "reading");
+  if (options_.backup && !WriteBackups(model_, peerDevices())) return kExitUsage;
   return saveTo(path);
 }
 
@@ -121,6 +123,11 @@ int LinkSession::cmdWrite() {
   if (!openLink()) return kExitUsage;
   if (Outcome o = awaitPeer(); o != Outcome::Done) return exitCodeOf(o, "waiting for the device");
   const int last = (options_.tcp() || peer_ == Peer::Panel) ? kWritePanel : kWriteModule;
+  if (!ConfirmWrite(model_, peerDevices(), prompts_)) {
+    err() << "vr8q2-cli: nothing written; --yes writes it all the same" << Qt::endl;
+    return kExitUsage;
+  }
+  if (options_.backup && !WriteBackups(model_, peerDevices())) return kExitUsage;
   if (Outcome o = transfer([this] { sequencer_.startWrite(); }, last); o != Outcome::Done) {
     const int code = exitCodeOf(o, "writing");
     // What the device acknowledged is written: the file says so, and keeps
@@ -207,6 +214,12 @@ int LinkSession::cmdFactoryReset() {
 }
 
 // --- The link ---
+
+std::vector<Device> LinkSession::peerDevices() const {
+  // Over TCP/IP the module and the panel behind it.
+  if (options_.tcp()) return {Device::Module, Device::Panel};
+  return {peer_ == Peer::Panel ? Device::Panel : Device::Module};
+}
 
 bool LinkSession::openLink() {
   if (options_.tcp()) {

@@ -48,6 +48,8 @@ private:
   // operation is stopped, or the deadline passes.
   Outcome waitUntil(const std::function<bool()> &done, qint64 deadlineMs);
   int exitCodeOf(Outcome outcome, const QString &what);
+  // The devices a read or write reaches on this link.
+  std::vector<Device> peerDevices() const;
 
   bool loadIfExists(const QString &path, int &exitCode);
   int saveTo(const QString &path);

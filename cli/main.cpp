@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/LinkOptions.h"
 #include "cli/LinkSession.h"
+#include "cli/TransferSafety.h"
 
 #include <QCoreApplication>
 
@@ -24,13 +25,17 @@ const char *kUsage =
     "\n"
     "Link commands:\n"
     "  vr8q2-cli [--serial DEVICE | --listen PORT [--bind ADDR]] [--timeout SECONDS]\n"
-    "            [--log FILE] [--yes | --no] COMMAND\n"
+    "            [--log FILE] [--yes | --no] [--no-backup] COMMAND\n"
     "  read FILE                   read the configuration into FILE\n"
     "  write FILE                  write FILE's pending edits, save the new baselines\n"
+    "                              (asks first when FILE holds no memory read from a device)\n"
     "  events [FILE]               read and print the event log (and keep it in FILE)\n"
     "  clock                       set the panel's clock\n"
     "  status                      print the device's status\n"
     "  factory-reset               restore the module's factory settings (needs --yes)\n"
+    "\n"
+    "read and write keep a backup of what the device holds (after a read, before a\n"
+    "write) in the data folder's \"Kopie zapasowe\"; --no-backup skips it.\n"
     "\n"
     "Exit codes: 0 done, 1 the device refused, 2 usage, file or port error,\n"
     "3 the transfer did not complete in time.\n";
@@ -39,7 +44,8 @@ const char *kUsage =
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  QStringList args = app.arguments().mid(1);
+  const bool noBackup = TakeNoBackupOption(args);
   if (args.isEmpty() || args[0] == u"--help" || args[0] == u"-h") {
     (args.isEmpty() ? err() : out()) << kUsage;
     return args.isEmpty() ? kExitUsage : kExitDone;
@@ -48,8 +54,9 @@ int main(int argc, char *argv[]) {
     return command->onFiles(args.mid(1));
   if (IsLinkInvocation(args)) {
     QString error;
-    const auto options = ParseLinkOptions(args, error);
+    auto options = ParseLinkOptions(args, error);
     if (!options) return fail(error);
+    options->backup = !noBackup;
     LinkSession session(*options);
     return session.run();
   }

@@ -16,7 +16,7 @@ public:
   void enableSequencerTimer() override { ++timerEnables; }
 
   void read() override { ++reads; }
-  void write() override {}
+  void write() override { ++writes; }
   void setClock() override {}
   void readEvents() override {}
   void stop() override {}
@@ -33,7 +33,7 @@ public:
   LinkSnapshot state;
   QString identity;
   Progress gauge;
-  int timerEnables = 0, reads = 0, toggles = 0, loadsSeen = 0, portSettingsStored = 0;
+  int timerEnables = 0, reads = 0, writes = 0, toggles = 0, loadsSeen = 0, portSettingsStored = 0;
 };
 
 }  // namespace vr8::test

@@ -29,6 +29,14 @@ public:
     return next(name.isEmpty() ? folder : name);
   }
   void showError(QWidget *, const QString &text) override { messages << text; }
+  // The unsaved-changes question: answered from `unsavedAnswers` ("Nie
+  // zapisuj" when none is left), each asking counted.
+  UnsavedAnswer askToSave(QWidget *, const QString &) override {
+    ++unsavedQuestions;
+    return unsavedAnswers.isEmpty() ? UnsavedAnswer::Discard : unsavedAnswers.takeFirst();
+  }
+  QList<UnsavedAnswer> unsavedAnswers;
+  int unsavedQuestions = 0;
 
 private:
   QString next(const QString &shownAt) {

@@ -1,3 +1,5 @@
+#include "app/PolishTranslation.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@ int main(int argc, char **argv) {
   qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  vr8::InstallPolishTranslation(app);  // as the program does: the tests see what a user sees
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -110,3 +110,26 @@ TEST(RestoredColumnWidths, StoredZeroKeepsTheGridsOwnWidth) {
 
 }  // namespace
 }  // namespace vr8
+
+namespace vr8 {
+namespace {
+
+TEST(KeptWithin, AWindowSavedOnALargerScreenLiesWhollyOnTheSmallerOne) {
+  const QRect small(0, 0, 1024, 740);  // 1024×768 less a task bar
+  const QRect right(1920, 0, 1280, 1024);
+  struct Case {
+    WindowBounds saved;
+    QRect available;
+    WindowBounds kept;
+  } cases[] = {
+      {{600, 300, 1022, 728}, small, {2, 12, 1022, 728}},     // a third off: moved back
+      {{1, 5, 1022, 728}, small, {1, 5, 1022, 728}},          // already on it: kept
+      {{100, 50, 1600, 1000}, small, {0, 0, 1024, 740}},      // larger: shrunk to the area
+      {{-40, -10, 800, 600}, small, {0, 0, 800, 600}},        // above and left
+      {{3000, 500, 1022, 728}, right, {2178, 296, 1022, 728}},  // a second screen on the right
+  };
+  for (const Case &c : cases) EXPECT_EQ(KeptWithin(c.saved, c.available), c.kept);
+}
+
+}  // namespace
+}  // namespace vr8

@@ -1,0 +1,71 @@
+#include "app/BackupsDialog.h"
+
+#include "images/DeviceBackups.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vr8 {
+
+BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("backupsDialog"));
+  setWindowTitle(QStringLiteral("Kopie zapasowe"));
+  resize(560, 420);
+  auto *layout = new QVBoxLayout(this);
+  auto *where = new QLabel(QStringLiteral("Kopie robione po każdym odczycie i przed każdym zapisem, "
+                                          "w folderze:\n%1")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           this);
+  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  where->setWordWrap(true);
+  layout->addWidget(where);
+
+  list_ = new QTreeWidget(this);
+  list_->setObjectName(QStringLiteral("backupList"));
+  list_->setRootIsDecorated(false);
+  list_->setHeaderLabels({QStringLiteral("Data i godzina"), QStringLiteral("Urządzenie"),
+                          QStringLiteral("Identyfikator")});
+  const QLocale locale;
+  for (const BackupEntry &entry : ListBackups(folder)) {
+    auto *row = new QTreeWidgetItem(list_);
+    row->setText(0, locale.toString(entry.when, QStringLiteral("yyyy-MM-dd  HH:mm:ss")));
+    row->setText(1, DeviceWord(entry.device));
+    row->setText(2, entry.identifier == u"bez-numeru" ? QStringLiteral("(brak)") : entry.identifier);
+    row->setData(0, Qt::UserRole, entry.path);
+    row->setToolTip(0, QDir::toNativeSeparators(entry.path));
+  }
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  layout->addWidget(list_, 1);
+  if (list_->topLevelItemCount() == 0) {
+    auto *none = new QLabel(QStringLiteral("Nie ma jeszcze żadnej kopii."), this);
+    none->setObjectName(QStringLiteral("noBackups"));
+    layout->addWidget(none);
+  } else {
+    list_->setCurrentItem(list_->topLevelItem(0));
+  }
+
+  auto *buttons = new QDialogButtonBox(this);
+  open_ = buttons->addButton(QStringLiteral("Otwórz"), QDialogButtonBox::AcceptRole);
+  open_->setObjectName(QStringLiteral("openBackup"));
+  buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+  open_->setEnabled(list_->currentItem() != nullptr);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(list_, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem *current) { open_->setEnabled(current != nullptr); });
+}
+
+QString BackupsDialog::chosenPath() const {
+  const QTreeWidgetItem *row = list_->currentItem();
+  return row ? row->data(0, Qt::UserRole).toString() : QString();
+}
+
+}  // namespace vr8
