@@ -1,6 +1,7 @@
 #include "app/FileCommands.h"
 
 #include "app/ShellLink.h"
+#include "panel/PanelMap.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,17 @@
 
 namespace vr8 {
 namespace {
+
+// The four images as the unsaved-changes question compares them. The TCP/IP
+// server port that the program keeps in the panel image (block 3, never
+// sent to the panel) is a setting of the program, changed by the port
+// dialog: it alone is no unsaved configuration.
+std::array<Image, 4> comparedImages(const DeviceModel &model) {
+  std::array<Image, 4> images{model.PanelImage, model.PanelBaseline, model.ModuleBaseline,
+                              model.ModuleImage};
+  images[0][kServerPort] = images[0][kServerPort + 1] = 0;
+  return images;
+}
 
 const QString kFilter = QStringLiteral("r8j (*.r8j)");
 const QString kExtension = QStringLiteral("r8j");
@@ -73,13 +85,12 @@ FileCommands::FileCommands(DeviceModel &model, ConfigFile &file, ShellLink &link
 }
 
 void FileCommands::rememberSaved(const QString &path) {
-  saved_ = {model_.PanelImage, model_.PanelBaseline, model_.ModuleBaseline, model_.ModuleImage};
+  saved_ = comparedImages(model_);
   if (!path.isEmpty()) Q_EMIT fileUsed(path);  // empty: not a file of the user's
 }
 
 bool FileCommands::unsaved() const {
-  return saved_ != std::array<Image, 4>{model_.PanelImage, model_.PanelBaseline,
-                                        model_.ModuleBaseline, model_.ModuleImage};
+  return saved_ != comparedImages(model_);
 }
 
 bool FileCommands::confirmUnsaved() {

@@ -27,8 +27,9 @@ QString UnseenWriteQuestion(const std::vector<Device> &devices) {
   QStringList words;
   for (Device d : devices) words << DeviceWord(d);
   return QStringLiteral(
-             "Konfiguracja (%1) nie została odczytana z urządzenia ani wczytana z pliku.\r"
-             "Zapis wyśle do urządzenia same zera i skasuje jego ustawienia.\r\r"
+             "Konfiguracja (%1) nie została odczytana z urządzenia.\r"
+             "Zapis zastąpi ustawienia urządzenia tym, co jest w programie;\r"
+             "czego nie wpisano, zostanie zapisane jako zera.\r\r"
              "Zapisać mimo to?")
       .arg(words.join(QStringLiteral(", ")));
 }

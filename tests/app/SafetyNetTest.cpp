@@ -14,6 +14,7 @@
 #include "events/StatusStripWidget.h"
 #include "images/DeviceBackups.h"
 #include "link/LinkSequencer.h"
+#include "panel/PanelMap.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -94,6 +95,12 @@ TEST_F(SafetyNetTest, ClosingAsksOnlyWhileTheImagesDifferFromTheLastSavedOrLoade
   w.show();
   model.ModuleImage[3] = 9;
   model.ModuleImage[3] = 0;
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(dialogs.unsavedQuestions, 3);
+
+  // The TCP/IP server port kept in the panel image is the program's setting.
+  w.show();
+  model.PanelImage[kServerPort] = 0x12;
   EXPECT_TRUE(w.close());
   EXPECT_EQ(dialogs.unsavedQuestions, 3);
 

@@ -3,22 +3,29 @@
 // pages, service mode, and (with vr8q2-sim next to it) a simulated panel on
 // the serial line and a simulated module over TCP/IP, during and after a
 // read. Not a test: it judges nothing, a person looks at the pictures.
+#include "app/BackupsDialog.h"
 #include "app/DemoMode.h"
 #include "app/DeviceLink.h"
 #include "app/FileCommands.h"
 #include "app/IdleUpdater.h"
 #include "app/MainWindow.h"
+#include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
+#include "app/PolishTranslation.h"
 #include "app/SettingsStore.h"
+#include "app/TransferGuard.h"
+#include "app/TransferStatus.h"
 #include "images/ConfigFile.h"
 
 #include "../support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 namespace vr8 {
 namespace {
@@ -28,10 +35,27 @@ struct Shots {
 
   void take(MainWindow &window, const char *name) {
     window.idleUpdater()->run();
+    window.transferStatus()->update();
     test::Settle(100);
     const QString path = folder.filePath(QLatin1String(name) + QStringLiteral(".png"));
     const bool ok = window.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  }
+  void take(QWidget &widget, const char *name) {
+    test::Settle(100);
+    const QString path = folder.filePath(QLatin1String(name) + QStringLiteral(".png"));
+    const bool ok = widget.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  }
+  // The question that `action` opens, then its escape button.
+  void takeQuestion(const std::function<void()> &action, const char *name) {
+    QTimer::singleShot(300, [this, name] {
+      if (QWidget *box = QApplication::activeModalWidget()) {
+        take(*box, name);
+        box->close();
+      }
+    });
+    action();
   }
 };
 
@@ -91,13 +115,18 @@ void simulated(Shots &shots, bool tcp) {
   if (!test::WaitFor(identified, 15000)) std::printf("no %s answered\n", device);
   shots.take(window, tcp ? "module-connected" : "panel-connected");
 
-  link.read();
+  if (!tcp) {  // a write before anything was read: the question first
+    shots.takeQuestion([&] { window.toolbar()->write->trigger(); }, "write-unseen-question");
+  }
+  window.toolbar()->read->trigger();
   test::WaitFor([&] { return link.progress().value > 0; }, 15000);
   shots.take(window, tcp ? "module-reading" : "panel-reading");
   test::WaitFor([&] { return link.snapshot().currentOperation == 0 && link.snapshot().pendingOperation == 0; },
                 30000);
   window.tree()->selectNode(kNodePanel);
   shots.take(window, tcp ? "module-read-done" : "panel-read-done");
+  test::Settle(1500);
+  shots.take(window, tcp ? "module-read-done-later" : "panel-read-done-later");
   if (tcp) return;
 
   // Every panel page with what the panel holds.
@@ -124,6 +153,11 @@ void simulated(Shots &shots, bool tcp) {
   test::WaitFor([&] { return !program.model.eventList.empty(); }, 30000);
   window.tree()->selectNode(kNodeEvents);
   shots.take(window, "page-events");
+  BackupsDialog backups(window.transferGuard()->backupFolder(), &window);
+  backups.show();
+  shots.take(backups, "backups");
+  backups.close();
+  shots.takeQuestion([&] { window.close(); }, "unsaved-question");
 }
 
 }  // namespace
@@ -135,6 +169,7 @@ int main(int argc, char **argv) {
   qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
   QApplication app(argc, argv);
+  vr8::InstallPolishTranslation(app);
   if (argc != 2) {
     std::fprintf(stderr, "usage: app_screenshots OUTPUT_FOLDER\n");
     return 2;
