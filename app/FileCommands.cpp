@@ -120,9 +120,11 @@ bool FileCommands::openPath(const QString &path, bool asCopy) {
     file_.currentFileName.clear();
     saveName_.clear();
   }
-  rememberSaved(file_.currentFileName);
   link_.configurationLoaded();
+  // The page on view shows the file first: a page that normalises what it
+  // loads changes nothing the installer did, so the file as shown counts as saved.
   Q_EMIT loaded();
+  rememberSaved(file_.currentFileName);
   return true;
 }
 

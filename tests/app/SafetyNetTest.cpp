@@ -258,7 +258,7 @@ TEST_F(SafetyNetTest, ABackupIsListedNewestFirstAndOpensAsAnUnnamedCopy) {
 
   file.currentFileName = temp.path(u"mine.r8j"_s);
   ASSERT_TRUE(w.files()->openPath(dialog.chosenPath(), true));
-  EXPECT_EQ(model.PanelImage, site.PanelBaseline);
+  EXPECT_EQ(model.PanelBaseline, site.PanelBaseline);
   EXPECT_TRUE(file.currentFileName.isEmpty());  // Save asks for a name, the backup stays
   EXPECT_FALSE(w.files()->unsaved());
   EXPECT_FALSE(w.recentFiles()->files().contains(dialog.chosenPath()));
