@@ -25,7 +25,7 @@ const char *kUsage =
     "\n"
     "Link commands:\n"
     "  vr8q2-cli [--serial DEVICE | --listen PORT [--bind ADDR]] [--timeout SECONDS]\n"
-    "            [--log FILE] [--yes | --no] [--no-backup] COMMAND\n"
+    "            [--log FILE] [--yes | --no] COMMAND\n"
     "  read FILE                   read the configuration into FILE\n"
     "  write FILE                  write FILE's pending edits, save the new baselines\n"
     "                              (asks first when FILE holds no memory read from a device)\n"
@@ -35,7 +35,8 @@ const char *kUsage =
     "  factory-reset               restore the module's factory settings (needs --yes)\n"
     "\n"
     "read and write keep a backup of what the device holds (after a read, before a\n"
-    "write) in the data folder's \"Kopie zapasowe\"; --no-backup skips it.\n"
+    "write) in the data folder's \"Kopie zapasowe\"; the option --no-backup, anywhere\n"
+    "on the command line, skips it.\n"
     "\n"
     "Exit codes: 0 done, 1 the device refused, 2 usage, file or port error,\n"
     "3 the transfer did not complete in time.\n";
