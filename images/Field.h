@@ -48,7 +48,8 @@ enum class KeyFilter {
   DialKeys,     // the panel's telephone numbers: 0-9, B-F, *, #, a-d
   CodeKeys,     // upper-cased first: 0-9, A-F, *, #
   Digits,       // 0-9 and blanks
-  PhoneCells,   // the module's telephone table: 0-9, #, *, +
+  PhoneCells,   // the module's telephone numbers: 0-9, #, *, +
+  HexDigits,    // upper-cased first: 0-9, A-F (the module's event codes)
   Ascii,        // character codes below 128
 };
 

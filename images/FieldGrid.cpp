@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -180,6 +182,21 @@ void FieldGridView::fitToContents() {
   int width = 2 * frameWidth();
   for (int c = 0; c < model_->columnCount(); ++c) width += columnWidth(c);
   setFixedSize(width, fullHeight());
+}
+
+void FieldGridView::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Space && state() != EditingState && toggle && toggle(currentIndex())) return;
+  QTableView::keyPressEvent(event);
+}
+
+void FieldGridView::mouseDoubleClickEvent(QMouseEvent *event) {
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (cell.isValid() && cell == currentIndex() && toggle && toggle(cell)) return;
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+QString MarkText(const QString &shown) {
+  return shown == u"1" ? QStringLiteral(" X") : QString();
 }
 
 int FieldGridView::fullHeight() const {
