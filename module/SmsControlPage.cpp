@@ -24,9 +24,7 @@ SmsControlPage::SmsControlPage(PageServices &services, QWidget *parent) : Editor
   model->setRowLabels(commands);
   commands_ = grid(model, "SG_SMSster");
   commands_->setColumnWidths({130, 260});
-  commands_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  commands_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  commands_->setFixedSize(130 + 260 + 2 * commands_->frameWidth(), commands_->fullHeight());
+  commands_->fitToContents();
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);

@@ -113,9 +113,7 @@ QWidget *TelephonePage::buildPhones() {
     return index.column() == kConfirmColumn && f && binder_->toggle(*f);
   };
   phones_->setColumnWidths({30, 140, 64});
-  phones_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  phones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  phones_->setFixedSize(30 + 140 + 64 + 2 * phones_->frameWidth(), phones_->fullHeight());
+  phones_->fitToContents();
   layout->addWidget(phones_);
   return box;
 }
