@@ -28,7 +28,7 @@ struct WingdingsSymbol {
 };
 constexpr WingdingsSymbol kSymbols[] = {
     {108, u'\u25CF'},  // black circle: identifier
-    {158, u'\u00B7'},  // middle dot: event code
+    {158, u'\u2022'},  // a dot, as a bullet so that it shows in a cell: event code
     {160, u'\u25AA'},  // black small square: the event code button
     {231, u'\u2190'},  // leftwards arrow: partition
     {232, u'\u2192'},  // rightwards arrow: input, module or user

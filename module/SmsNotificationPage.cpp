@@ -4,6 +4,7 @@
 #include "images/FieldGrid.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -18,7 +19,7 @@ constexpr int kEventCount = 32;
 constexpr int kCodeColumn = 1, kRestoreColumn = 2, kDescriptionColumn = 3, kFirstRecipientColumn = 4,
               kTextColumn = 11, kColumnCount = 12;
 const char *const kRecipients[] = {"a", "u1", "u2", "u3", "u4", "u5", "s"};
-const std::vector<int> kColumnWidths{30, 38, 22, 196, 22, 22, 22, 22, 22, 22, 22, 180};
+const std::vector<int> kColumnWidths{30, 38, 22, 270, 22, 22, 22, 22, 22, 22, 22, 190};
 
 QString eventKey(int k, const char *item) {
   return QStringLiteral("module.smsevent%1.%2").arg(k).arg(QLatin1String(item));
@@ -59,9 +60,11 @@ SmsNotificationPage::SmsNotificationPage(PageServices &services, QWidget *parent
   model->displayText = [&device, &codes](const QModelIndex &index, const QString &shown) {
     const int k = index.row() + 1;
     if (index.column() == kDescriptionColumn) {
+      // An event without a code has nothing to describe.
+      const QString code = ShowField(device, RequireField(eventKey(k, "code")));
+      if (code.isEmpty()) return QString();
       const bool restore = ShowField(device, RequireField(eventKey(k, "qualifier"))) == u"1";
-      const int code = leadingNumber(ShowField(device, RequireField(eventKey(k, "code"))));
-      return CidDescription(codes, restore ? kCidRestore : kCidEvent, code);
+      return CidDescription(codes, restore ? kCidRestore : kCidEvent, leadingNumber(code));
     }
     if (index.column() == kCodeColumn || index.column() == kTextColumn) return shown;
     return MarkText(shown);
@@ -93,6 +96,7 @@ SmsNotificationPage::SmsNotificationPage(PageServices &services, QWidget *parent
   connect(events_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &SmsNotificationPage::placeBrowseButton);
   connect(events_->verticalScrollBar(), &QScrollBar::valueChanged, this, &SmsNotificationPage::placeBrowseButton);
+  events_->viewport()->installEventFilter(this);  // laid out or resized: the button follows
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
@@ -116,9 +120,10 @@ void SmsNotificationPage::placeBrowseButton() {
   browse_->setVisible(events_->viewport()->rect().intersects(cell));
 }
 
-void SmsNotificationPage::resizeEvent(QResizeEvent *event) {
-  EditorPage::resizeEvent(event);
-  placeBrowseButton();
+bool SmsNotificationPage::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == events_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    placeBrowseButton();
+  return EditorPage::eventFilter(watched, event);
 }
 
 void SmsNotificationPage::browseCode(int k) {

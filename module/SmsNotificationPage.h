@@ -23,7 +23,7 @@ public:
   void browseCode(int k);
 
 protected:
-  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void placeBrowseButton();

@@ -44,7 +44,7 @@ StationsPage::StationsPage(PageServices &services, QWidget *parent) : EditorPage
   // before the advanced-mode ones, which follow them while hidden.
   std::array<QWidget *, 2> modes{}, phones{}, keys{}, objectIds{}, gprsKeys{}, ports{};
   for (int s = 1; s <= 2; ++s) {
-    QGroupBox *box = radioGroup(stationKey(s, "mode"), s == 1 ? "RG_S1" : "RG_S2", 1);
+    QGroupBox *box = radioGroup(stationKey(s, "mode"), s == 1 ? "RG_S1" : "RG_S2", 2);
     box->setTitle(QString());
     box->setFlat(true);
     modes[size_t(s - 1)] = box;

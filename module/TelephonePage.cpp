@@ -88,7 +88,9 @@ QWidget *TelephonePage::buildIdentifier() {
   addRow(form, "module.module.id", id);
   form->addRow(checkBox("module.module.remoteprogramming", "CB_zdalne"));
   // Greyed and read-only while remote programming is off: the field's own rule.
-  addRow(form, "module.module.programmingsms", lineEdit("module.module.programmingsms", "Edit_SMSprog"));
+  QLineEdit *sms = lineEdit("module.module.programmingsms", "Edit_SMSprog");
+  fitWidth(sms, 10);
+  addRow(form, "module.module.programmingsms", sms);
   return box;
 }
 

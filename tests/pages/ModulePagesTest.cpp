@@ -2,6 +2,7 @@
 
 #include "cid/CidBrowser.h"
 #include "images/FieldBinder.h"
+#include "images/EditorPage.h"
 #include "images/FieldGrid.h"
 #include "module/ModuleMap.h"
 #include "module/RemoteUpdatePage.h"
@@ -52,6 +53,10 @@ std::vector<int> bytesAt(const Image &image, int offset, int count) {
 
 struct ModulePages : PagesFixture {
   ModulePages() { codes = InstalledCodes(); }
+  static void showLoaded(EditorPage &page) {
+    page.show();
+    page.load();
+  }
   // Starts the in-place editor of a cell and types into it, key by key.
   QLineEdit *typeIntoCell(FieldGridView *view, const QModelIndex &cell, const QString &keys) {
     view->setCurrentIndex(cell);
@@ -71,8 +76,7 @@ struct ModulePages : PagesFixture {
 TEST_F(ModulePages, TelephoneTableTakesSixteenDialCharactersAndTogglesItsMarks) {
   read(Device::Module, RealisticModule());
   TelephonePage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   EXPECT_EQ(model.ModuleImage, model.ModuleBaseline) << "a read module needs no normalising";
   FieldTableModel *phones = page.phones()->fieldModel();
   EXPECT_EQ(phones->index(0, 1).data().toString(), QStringLiteral("+48601234567"));
@@ -104,8 +108,7 @@ TEST_F(ModulePages, TelephoneTableTakesSixteenDialCharactersAndTogglesItsMarks) 
 TEST_F(ModulePages, RemoteProgrammingSmsIsGreyedWhileItsBoxIsClearAndKeepsItsText) {
   read(Device::Module, RealisticModule());
   TelephonePage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   auto *remote = child<QCheckBox>(page, "CB_zdalne");
   auto *sms = child<QLineEdit>(page, "Edit_SMSprog");
   EXPECT_TRUE(sms->isEnabled());
@@ -125,8 +128,7 @@ TEST_F(ModulePages, RemoteProgrammingSmsIsGreyedWhileItsBoxIsClearAndKeepsItsTex
 TEST_F(ModulePages, TelephonePageShowsAndStoresItsEdits) {
   read(Device::Module, RealisticModule());
   TelephonePage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   // Qt's mask moves the digits of a short octet to its left.
   EXPECT_EQ(child<QLineEdit>(page, "ME_DNS")->displayText(), QStringLiteral("194.204.159.1__"));
   EXPECT_EQ(child<QLineEdit>(page, "Edit_ID")->text(), QStringLiteral("ZAKŁAD1"));
@@ -169,8 +171,7 @@ TEST_F(ModulePages, StationsLayoutFollowsTheFirmwareVersionAsANumber) {
     read(Device::Module, RealisticModule());
     model.moduleFirmwareVersion = QString::fromLatin1(c.version);
     StationsPage page(services);
-    page.show();
-    page.load();
+    showLoaded(page);
     SCOPED_TRACE(c.version);
     auto *advanced = child<QSpinBox>(page, "SE_S1port2");
     EXPECT_EQ(advanced->isVisible(), c.advanced);
@@ -198,8 +199,7 @@ TEST_F(ModulePages, SimplePortFollowsIntoTheAdvancedOneOnlyWhenThatIsHiddenAndTh
     read(Device::Module, module);
     model.moduleFirmwareVersion = QString::fromLatin1(c.version);
     StationsPage page(services);
-    page.show();
-    page.load();
+    showLoaded(page);
     EXPECT_EQ(model.ModuleImage[kModuleAdvancedPort1] << 8 | model.ModuleImage[kModuleAdvancedPort1 + 1],
               c.advancedAfterLoad);
     auto *port = child<QSpinBox>(page, "SE_S1port");
@@ -217,8 +217,7 @@ TEST_F(ModulePages, StationsStoreModesAddressesAndKeys) {
   module[kModuleMonitoring] = 0x30;
   read(Device::Module, module);
   StationsPage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   // On the round mark: a radio button takes clicks on its mark and caption only.
   for (const char *name : {"RG_S2_3", "RG_S1_1"}) {
     auto *button = child<QRadioButton>(page, name);
@@ -267,8 +266,7 @@ TEST_F(ModulePages, StationsStoreModesAddressesAndKeys) {
 struct FormatEditor : ModulePages {
   FormatEditor() {
     read(Device::Module, RealisticModule());
-    page.show();
-    page.load();
+    showLoaded(page);
     QApplication::setActiveWindow(&page);
   }
   QByteArray stored(int station) const {
@@ -367,11 +365,11 @@ TEST_F(ModulePages, QualifierIsNormalisedWhenThePageLoadsNeverWhenItIsDrawn) {
 TEST_F(ModulePages, EventCodesAreTypedAsHexDigitsAndDescribedByTheirLeadingDecimals) {
   read(Device::Module, RealisticModule());
   SmsNotificationPage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   FieldTableModel *grid = page.events()->fieldModel();
   EXPECT_EQ(grid->index(0, 3).data().toString(), CidDescription(codes, 1, 130));
   EXPECT_NE(grid->index(0, 3).data().toString(), QStringLiteral("???"));
+  EXPECT_EQ(grid->index(20, 3).data().toString(), QString()) << "no code, nothing to describe";
   EXPECT_EQ(grid->index(1, 0).data().toString(), QStringLiteral("2"));
   EXPECT_EQ(grid->index(0, 4).data().toString(), QStringLiteral(" X"));
   EXPECT_EQ(grid->index(0, 11).data().toString(), QStringLiteral("Alarm wlamanie"));
@@ -424,12 +422,14 @@ TEST_F(ModulePages, BrowseButtonPicksTheCodeFromTheContactIdBrowser) {
   read(Device::Module, RealisticModule());
   SmsNotificationPage page(services);
   page.resize(780, 560);
-  page.show();
-  page.load();
+  showLoaded(page);
   FieldTableModel *grid = page.events()->fieldModel();
   EXPECT_FALSE(page.browseButton()->isVisible());
   page.events()->setCurrentIndex(grid->index(5, 1));  // event 6: 602
-  EXPECT_TRUE(page.browseButton()->isVisible());
+  ASSERT_TRUE(page.browseButton()->isVisible());
+  const QRect description = page.events()->visualRect(grid->index(5, 3));
+  EXPECT_EQ(page.browseButton()->geometry().right(), description.right()) << "over the description's right end";
+  EXPECT_EQ(page.browseButton()->geometry().top(), description.top());
 
   QString title;
   answerBrowser([&](CidBrowser &b) {
@@ -455,8 +455,7 @@ TEST_F(ModulePages, BrowseButtonPicksTheCodeFromTheContactIdBrowser) {
 TEST_F(ModulePages, SmsCommandsKeepTheirHeadingsBlanksAndTakeTwentyFourPlainCharacters) {
   read(Device::Module, RealisticModule());
   SmsControlPage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   FieldTableModel *grid = page.commands()->fieldModel();
   EXPECT_EQ(grid->rowLabels(), QStringList({"Załącz czuwanie", "Wyłącz czuwanie", "Kasuj alarm",
                                             "Zablokuj wejście ", "Odblokuj wejście ", "Zmień hasło"}));
@@ -484,8 +483,7 @@ TEST_F(ModulePages, UpdatePageIsDisabledAndInertBelowFirmware200) {
     read(Device::Module, module);
     model.moduleFirmwareVersion = QString::fromLatin1(c.version);
     RemoteUpdatePage page(services);
-    page.show();
-    page.load();
+    showLoaded(page);
     // Every control and caption of the groups, the spin boxes' own edits aside.
     for (QWidget *w : page.findChildren<QWidget *>()) {
       const bool control = qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) ||
@@ -504,8 +502,7 @@ TEST_F(ModulePages, UpdatePeriodKeepsTheHighBitsAndCheckBoxesTheirOwnBit) {
   module[kModuleId] = 'Q';  // read from a module
   read(Device::Module, module);
   RemoteUpdatePage page(services);
-  page.show();
-  page.load();
+  showLoaded(page);
   auto *period = child<QSpinBox>(page, "SE_dni");
   period->setFocus();
   period->selectAll();
@@ -518,6 +515,53 @@ TEST_F(ModulePages, UpdatePeriodKeepsTheHighBitsAndCheckBoxesTheirOwnBit) {
   auto *ok = child<QLineEdit>(page, "Edit_udana");
   QTest::keyClicks(ok, QString(30, u'u'));
   EXPECT_EQ(ok->text(), QString(24, u'u'));
+}
+
+}  // namespace
+}  // namespace vr8::test
+
+namespace vr8::test {
+namespace {
+
+// Each module page with a site's values in the page area of the design-size
+// window (about 780 x 560): it needs no more room than that, and a picture
+// of it is kept to be looked at.
+TEST_F(ModulePages, EveryPageFitsThePageAreaWithRealisticData) {
+  const QSize area(780, 560);
+  const auto check = [&](EditorPage &page, const QString &name) {
+    page.resize(area);
+    showLoaded(page);
+    const QSize needed = page.minimumSizeHint();
+    EXPECT_LE(needed.width(), area.width()) << name.toStdString();
+    EXPECT_LE(needed.height(), area.height()) << name.toStdString();
+    SavePageShot(page, name);
+  };
+  read(Device::Module, RealisticModule());
+  model.ModuleImage[kModuleSmsOptions] ^= 0x04;  // one pending edit, in the changed colour
+  TelephonePage telephone(services);
+  check(telephone, QStringLiteral("module-telephone"));
+  model.moduleFirmwareVersion = QStringLiteral("1.05");
+  StationsPage oldStations(services);
+  check(oldStations, QStringLiteral("module-stations-1.05"));
+  model.moduleFirmwareVersion = QStringLiteral("2.01");
+  StationsPage stations(services);
+  check(stations, QStringLiteral("module-stations"));
+  SmsNotificationPage notification(services);
+  notification.events()->setCurrentIndex(notification.events()->model()->index(2, 1));
+  check(notification, QStringLiteral("module-sms-notification"));
+  SmsControlPage control(services);
+  check(control, QStringLiteral("module-sms-control"));
+  RemoteUpdatePage update(services);
+  check(update, QStringLiteral("module-remote-update"));
+  model.moduleFirmwareVersion = QStringLiteral("1.20");
+  RemoteUpdatePage oldUpdate(services);
+  check(oldUpdate, QStringLiteral("module-remote-update-1.20"));
+
+  CidBrowser browser(codes);
+  browser.setCaptionText(QStringLiteral("Kod nr 3"));
+  browser.setPreset({1, 110});
+  browser.show();
+  SavePageShot(browser, QStringLiteral("cid-browser"));
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ Image RealisticModule() {
       {"module.phone.u1", u"+48602345678"},
       {"module.phone.u2", u"0221234567"},
       {"module.phone.s", u"*100#"},
+      {"module.phone.u3", u""},  // unused numbers: all filler nibbles
+      {"module.phone.u4", u""},
+      {"module.phone.u5", u""},
       {"module.smsconfirm.a", u"1"},
       {"module.smsconfirm.u2", u"1"},
       {"module.gsm.restarthours", u"24"},
