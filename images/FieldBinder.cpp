@@ -42,6 +42,10 @@ QString lineEditValue(const QLineEdit *edit) {
 
 }  // namespace
 
+QString MaskWithBlank(const QString &mask) {
+  return mask.contains(u';') ? mask : mask + u';' + kMaskBlank;
+}
+
 void PaintChanged(QWidget *control, bool changed) {
   if (!control) return;
   const QVariant was = control->property(kChangedProperty);
@@ -152,7 +156,7 @@ QLineEdit *FieldBinder::bind(const QString &key, QLineEdit *edit) {
   Binding &b = add(key, edit, nullptr);
   const Field *f = b.field;
   if (!f->mask.isEmpty())
-    edit->setInputMask(f->mask + QStringLiteral(";") + kMaskBlank);
+    edit->setInputMask(MaskWithBlank(f->mask));
   else
     edit->setValidator(new KeyFilterValidator(*f, edit));
   b.show = [this, f, edit] { edit->setText(ShowField(services_.model, *f)); };

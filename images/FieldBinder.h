@@ -27,6 +27,9 @@ class FieldTableModel;
 void PaintChanged(QWidget *control, bool changed);
 // Whether a control is painted in the changed colour.
 bool IsPaintedChanged(const QWidget *control);
+// A field's input mask as a control takes it: with "_" for an empty place
+// unless the mask names its own (after a ";").
+QString MaskWithBlank(const QString &mask);
 
 // The key filter of a text control: drops what the field does not let
 // through (upper-casing where it says so) and what would make the text

@@ -117,7 +117,7 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
   if (!f) return nullptr;
   auto *edit = new QLineEdit(parent);
   edit->setFrame(false);
-  if (!f->mask.isEmpty()) edit->setInputMask(f->mask + QStringLiteral(";_"));
+  if (!f->mask.isEmpty()) edit->setInputMask(MaskWithBlank(f->mask));
   else edit->setValidator(new KeyFilterValidator(*f, edit));
   // Every change of the editor's text is stored at once, as the grid cells do.
   const QPersistentModelIndex cell(index);

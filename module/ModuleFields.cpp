@@ -112,7 +112,7 @@ void addGprsAccess(ModuleTable &t) {
          QStringLiteral("Hasło:"));
   t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"),
         Control::LineEdit)
-      .mask = QStringLiteral("000.000.000.000");
+      .mask = QStringLiteral("000.000.000.000; ");  // blank places, as the address is shown
 }
 
 void addStations(ModuleTable &t) {

@@ -19,7 +19,7 @@ constexpr int kEventCount = 32;
 constexpr int kCodeColumn = 1, kRestoreColumn = 2, kDescriptionColumn = 3, kFirstRecipientColumn = 4,
               kTextColumn = 11, kColumnCount = 12;
 const char *const kRecipients[] = {"a", "u1", "u2", "u3", "u4", "u5", "s"};
-const std::vector<int> kColumnWidths{30, 38, 22, 270, 22, 22, 22, 22, 22, 22, 22, 190};
+const std::vector<int> kColumnWidths{30, 38, 22, 246, 22, 22, 22, 22, 22, 22, 22, 190};
 
 QString eventKey(int k, const char *item) {
   return QStringLiteral("module.smsevent%1.%2").arg(k).arg(QLatin1String(item));

@@ -47,6 +47,7 @@ StationsPage::StationsPage(PageServices &services, QWidget *parent) : EditorPage
     QGroupBox *box = radioGroup(stationKey(s, "mode"), s == 1 ? "RG_S1" : "RG_S2", 2);
     box->setTitle(QString());
     box->setFlat(true);
+    box->layout()->setContentsMargins(4, 2, 4, 2);  // two stations side by side in the page area
     modes[size_t(s - 1)] = box;
   }
   for (int s = 1; s <= 2; ++s)
@@ -103,6 +104,7 @@ QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidg
   box->setObjectName(QStringLiteral("GB_S%1").arg(s));
   auto *layout = new QVBoxLayout(box);
   layout->setSpacing(2);
+  layout->setContentsMargins(6, 4, 6, 4);
   layout->addWidget(modes);
   station.form = new QFormLayout;
   station.form->setVerticalSpacing(3);

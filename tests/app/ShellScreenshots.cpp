@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/NavigationTree.h"
 #include "app/SettingsStore.h"
+#include "cid/CodeList.h"
 #include "images/ConfigFile.h"
 
 #include "../support/WaitFor.h"
@@ -50,7 +51,7 @@ struct Program {
   QtFileDialogs dialogs;
   PageRegistry registry;
   DeviceLink link{model};
-  CodeList codes;
+  CodeList codes = LoadCodeList(true);  // as start-up loads them
   MainWindow window;
 };
 
@@ -98,7 +99,19 @@ void simulated(Shots &shots, bool tcp) {
                 30000);
   window.tree()->selectNode(kNodePanel);
   shots.take(window, tcp ? "module-read-done" : "panel-read-done");
-  if (tcp) return;
+  if (tcp) {
+    // Every module page with what the module holds.
+    const std::pair<int, const char *> modulePages[] = {{kNodeTelephone, "page-telephone"},
+                                                        {kNodeStations, "page-stations"},
+                                                        {kNodeSmsNotification, "page-sms-notification"},
+                                                        {kNodeSmsControl, "page-sms-control"},
+                                                        {kNodeRemoteUpdate, "page-remote-update"}};
+    for (const auto &[node, name] : modulePages) {
+      window.tree()->selectNode(node);
+      shots.take(window, name);
+    }
+    return;
+  }
 
   // Every panel page with what the panel holds.
   const std::pair<int, const char *> pages[] = {{kNodeOptions, "page-options"},

@@ -129,8 +129,12 @@ TEST_F(ModulePages, TelephonePageShowsAndStoresItsEdits) {
   read(Device::Module, RealisticModule());
   TelephonePage page(services);
   showLoaded(page);
-  // Qt's mask moves the digits of a short octet to its left.
-  EXPECT_EQ(child<QLineEdit>(page, "ME_DNS")->displayText(), QStringLiteral("194.204.159.1__"));
+  EXPECT_EQ(child<QLineEdit>(page, "ME_DNS")->displayText(), QStringLiteral("194.204.159.  1"));
+  auto *dns = child<QLineEdit>(page, "ME_DNS");
+  dns->setFocus();
+  dns->selectAll();
+  QTest::keyClicks(dns, QStringLiteral("10.1.20.3"));  // a point moves on to the next octet
+  EXPECT_EQ(bytesAt(model.ModuleImage, kModuleDnsServer, 4), (std::vector<int>{3, 20, 1, 10}));
   EXPECT_EQ(child<QLineEdit>(page, "Edit_ID")->text(), QStringLiteral("ZAKŁAD1"));
   EXPECT_EQ(child<QLineEdit>(page, "ME_PIN")->text(), QStringLiteral("1234"));
 
@@ -523,11 +527,11 @@ TEST_F(ModulePages, UpdatePeriodKeepsTheHighBitsAndCheckBoxesTheirOwnBit) {
 namespace vr8::test {
 namespace {
 
-// Each module page with a site's values in the page area of the design-size
-// window (about 780 x 560): it needs no more room than that, and a picture
-// of it is kept to be looked at.
+// Each module page with a site's values in the page area beside the tree of
+// the design-size window (1022 x 728): it needs no more room than that, and
+// a picture of it is kept to be looked at.
 TEST_F(ModulePages, EveryPageFitsThePageAreaWithRealisticData) {
-  const QSize area(780, 560);
+  const QSize area(730, 560);
   const auto check = [&](EditorPage &page, const QString &name) {
     page.resize(area);
     showLoaded(page);
