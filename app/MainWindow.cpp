@@ -17,6 +17,7 @@
 #include "app/WindowPlacement.h"
 #include "events/StatusStripWidget.h"
 #include "images/Accessors.h"
+#include "module/ModuleMap.h"
 #include "panel/PanelMap.h"
 #include "transport/PortSettings.h"
 
@@ -41,7 +42,9 @@ const std::vector<int> kDesignEventColumns{45, 48, 46, 395, -1, 145, 64};
 
 // The parts of the images that the group nodes' modified markers watch.
 constexpr int kPanelWatchedBytes = kPanelConfigEnd;  // blocks 0-2
-constexpr int kModuleWatchedBytes = 1024;
+// Every byte a module Write sends (blocks 0-96), so an edit of the SMS
+// control, update settings, advanced ports or USSD marks the module too.
+constexpr int kModuleWatchedBytes = kModuleWrittenEnd;
 
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption) {

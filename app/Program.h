@@ -28,6 +28,7 @@ public:
   void createWindows(SplashWindow &splash, bool serviceMode);
   MainWindow &mainWindow() { return *mainWindow_; }
   DeviceLink &link() { return *link_; }
+  DeviceModel &model() { return model_; }
 
 Q_SIGNALS:
   // The main window was closed: the program ends.

@@ -5,6 +5,11 @@
 #include "events/EventsPage.h"
 #include "images/RawImageView.h"
 #include "link/LinkLogPage.h"
+#include "module/RemoteUpdatePage.h"
+#include "module/SmsControlPage.h"
+#include "module/SmsNotificationPage.h"
+#include "module/StationsPage.h"
+#include "module/TelephonePage.h"
 #include "panel/InputsPage.h"
 #include "panel/MonitoringPage.h"
 #include "panel/OptionsPage.h"
@@ -43,16 +48,6 @@ PageEntry linkLogEntry() {
 PageEntry eventsEntry() {
   PageEntry e = MakePage<EventsPage>(kNodeEvents, OnSelect::Load);
   e.create = [](PageContext &c) -> QWidget * { return new EventsPage(c.model, c.eventColumnCount); };
-  return e;
-}
-
-PageEntry placeholderEntry(int node, const QString &contents) {
-  PageEntry e;
-  e.node = node;
-  e.create = [node, contents](PageContext &) {
-    return new PlaceholderPage(QString::fromUtf16(NavigationNodes()[node].text).trimmed(),
-                               contents);
-  };
   return e;
 }
 
@@ -110,25 +105,16 @@ void RegisterShellPages(PageRegistry &r) {
   r.add(pictureEntry(kNodePanel, Photo::Panel, QStringLiteral("Centrala alarmowa VR-8 P Vuda")));
   r.add(pictureEntry(kNodeModule, Photo::Module, QStringLiteral("Moduł GPRS REDE-Z2 Arev")));
 
-  // Pages still to come, each with what it will hold.
-  static const struct {
-    NavNode node;
-    const char16_t *contents;
-  } kComing[] = {
-      {kNodeTelephone, u"Telefony użytkowników, opcje GSM i SMS modułu."},
-      {kNodeStations, u"Stacje monitorujące GPRS: tryby, adresy, porty, klucze, identyfikatory."},
-      {kNodeSmsNotification, u"Powiadamianie SMS o zdarzeniach (kody Contact ID)."},
-      {kNodeSmsControl, u"Polecenia sterowania SMS i format SMS."},
-      {kNodeRemoteUpdate, u"Ustawienia zdalnej aktualizacji oprogramowania modułu."},
-  };
-  for (const auto &page : kComing)
-    r.add(placeholderEntry(page.node, QString::fromUtf16(page.contents)));
-
   // Finished pages, one line each (a page for a node replaces its placeholder).
   r.add<OptionsPage>(kNodeOptions, OnSelect::Load);
   r.add<InputsPage>(kNodeInputs, OnSelect::Refresh);
   r.add<OutputsPage>(kNodeOutputs, OnSelect::Load);
   r.add<MonitoringPage>(kNodeMonitoring, OnSelect::Load);
+  r.add<TelephonePage>(kNodeTelephone, OnSelect::Load);
+  r.add<StationsPage>(kNodeStations, OnSelect::Load);
+  r.add<SmsNotificationPage>(kNodeSmsNotification, OnSelect::Load);
+  r.add<SmsControlPage>(kNodeSmsControl, OnSelect::Load);
+  r.add<RemoteUpdatePage>(kNodeRemoteUpdate, OnSelect::Load);
   r.add(eventsEntry());
   r.add<PanelHexView>(kNodePanelHex, OnSelect::Refresh);
   r.add<ModuleHexView>(kNodeModuleHex, OnSelect::Refresh);

@@ -40,4 +40,16 @@ QString CidCodeText(int qualifier, int code, int partition, int number) {
          field(partition, 2) + u' ' + field(number, 3);
 }
 
+CidNumberFields CidNumberFieldsOf(QChar kind) {
+  const QString partition = QStringLiteral("Strefa");
+  switch (kind.unicode()) {
+    case u's': return {partition, QString(), true, false};
+    case u'i': return {partition, QStringLiteral("Wejście"), true, true};
+    case u'u': return {partition, QStringLiteral("Użytkownik"), true, true};
+    case u'e': return {partition, QStringLiteral("Moduł"), true, true};
+    case u'v': return {QString(), QStringLiteral("Użytkownik"), false, true};
+    default: return {};
+  }
+}
+
 }  // namespace vr8

@@ -24,6 +24,30 @@ int CidGroupOfCode(int code);
 // A value of 0xFFFF in the partition or the number: the field does not apply.
 constexpr int kCidFieldUnused = 0xFFFF;
 
+// Qualifiers: a new event, or the restore of one.
+constexpr int kCidEvent = 1;
+constexpr int kCidRestore = 3;
+
+// A report the code browser edits: qualifier, event code, partition, number.
+struct CidCode {
+  int qualifier = kCidEvent;
+  int code = 0;
+  int partition = kCidFieldUnused;
+  int number = kCidFieldUnused;
+  bool operator==(const CidCode &) const = default;
+};
+
+// What a code's number fields mean, by the kind letter of its code-list
+// entry: the captions above the partition and number fields, and whether
+// each is used (a field the caller marked unused stays unused).
+struct CidNumberFields {
+  QString partitionCaption;
+  QString numberCaption;
+  bool partition = false;
+  bool number = false;
+};
+CidNumberFields CidNumberFieldsOf(QChar kind);
+
 // A report as the browser shows it: "1 130 01 005", with "xx" and "xxx" for
 // a partition or number that does not apply.
 QString CidCodeText(int qualifier, int code, int partition, int number);

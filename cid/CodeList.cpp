@@ -108,6 +108,21 @@ CodeList LoadCodeList(bool supportedOnly, const QString &folder, const QString &
   return list;
 }
 
+QChar EntryKind(const QString &entry) {
+  return entry.size() > kKindColumn ? entry[kKindColumn] : QChar(u'x');
+}
+
+CodeList CidGroupEntries(const CodeList &list, int group) {
+  if (group <= 0 || group >= int(kCidGroups.size())) return list;
+  CodeList entries;
+  for (const QString &entry : list) {
+    const auto code = EntryCode(entry);
+    if (code && *code >= kCidGroups[size_t(group)].first && *code <= kCidGroups[size_t(group)].last)
+      entries << entry;
+  }
+  return entries;
+}
+
 QString CidDescription(const CodeList &list, int qualifier, int code) {
   if (list.isEmpty()) return kNoCodeDefinitions;
   for (const QString &entry : list)

@@ -42,6 +42,12 @@ std::optional<QString> CodeListEntry(const QString &line);
 std::optional<int> EntryQualifier(const QString &entry);
 std::optional<int> EntryCode(const QString &entry);
 
+// The kind letter of an entry (its 100th character); "x" for a shorter one.
+QChar EntryKind(const QString &entry);
+// The entries of a browser group, in list order: every entry for group 0,
+// otherwise those whose event code lies in the group's range.
+CodeList CidGroupEntries(const CodeList &list, int group);
+
 // The description of qualifier + event code ("???" when the list has none).
 QString CidDescription(const CodeList &list, int qualifier, int code);
 

@@ -70,6 +70,16 @@ FieldGridView *EditorPage::grid(FieldTableModel *model, const char *name) {
   return view;
 }
 
+QLabel *EditorPage::heading(const QString &text) {
+  auto *label = new QLabel(text, this);
+  label->setObjectName(QStringLiteral("pageHeading"));
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.2);
+  label->setFont(font);
+  return label;
+}
+
 void EditorPage::addRow(QFormLayout *form, const QString &key, QWidget *control) {
   form->addRow(RequireField(key).caption, control);
 }

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace vr8 {
@@ -38,6 +39,8 @@ protected:
   QGroupBox *radioGroup(const QString &key, const char *name, int columns);
   // A grid bound to the page: refreshed with it, stored through it.
   FieldGridView *grid(FieldTableModel *model, const char *name);
+  // The page's heading, in bold above its controls.
+  QLabel *heading(const QString &text);
   // Adds "caption  control" to a form, the caption from the field.
   void addRow(QFormLayout *form, const QString &key, QWidget *control);
 

@@ -52,6 +52,11 @@ std::optional<QChar> FilterKey(const Field &field, QChar ch) {
     case KeyFilter::Digits:
       return (ch >= u'0' && ch <= u'9') || ch == u' ' ? std::optional(ch) : std::nullopt;
     case KeyFilter::PhoneCells: return IsModulePhoneCharacter(ch) ? std::optional(ch) : std::nullopt;
+    case KeyFilter::HexDigits: {
+      const QChar upper = ch.toUpper();
+      return (upper >= u'0' && upper <= u'9') || (upper >= u'A' && upper <= u'F') ? std::optional(upper)
+                                                                                  : std::nullopt;
+    }
     case KeyFilter::Ascii: return ch.unicode() < 128 ? std::optional(ch) : std::nullopt;
   }
   return std::nullopt;

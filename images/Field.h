@@ -48,7 +48,8 @@ enum class KeyFilter {
   DialKeys,     // the panel's telephone numbers: 0-9, B-F, *, #, a-d
   CodeKeys,     // upper-cased first: 0-9, A-F, *, #
   Digits,       // 0-9 and blanks
-  PhoneCells,   // the module's telephone table: 0-9, #, *, +
+  PhoneCells,   // the module's telephone numbers: 0-9, #, *, +
+  HexDigits,    // upper-cased first: 0-9, A-F (the module's event codes)
   Ascii,        // character codes below 128
 };
 
@@ -76,7 +77,7 @@ struct Field {
   int min = 0, max = 0;  // numbers: range in the shown unit; items: 0..count-1
   int step = 1;          // spin boxes: the increment of one arrow click
   int maxLength = 0;     // texts: how many characters the control takes
-  QString mask;          // texts: the control's input mask (Qt syntax), none when empty
+  QString mask;          // texts: the control's input mask (Qt syntax, its blank after ";"), none when empty
   KeyFilter keys = KeyFilter::Any;
   QStringList items;  // radio or combo items, by index
   Editable editable = Editable::Always;

@@ -42,6 +42,10 @@ QString lineEditValue(const QLineEdit *edit) {
 
 }  // namespace
 
+QString MaskWithBlank(const QString &mask) {
+  return mask.contains(u';') ? mask : mask + u';' + kMaskBlank;
+}
+
 void PaintChanged(QWidget *control, bool changed) {
   if (!control) return;
   const QVariant was = control->property(kChangedProperty);
@@ -152,7 +156,7 @@ QLineEdit *FieldBinder::bind(const QString &key, QLineEdit *edit) {
   Binding &b = add(key, edit, nullptr);
   const Field *f = b.field;
   if (!f->mask.isEmpty())
-    edit->setInputMask(f->mask + QStringLiteral(";") + kMaskBlank);
+    edit->setInputMask(MaskWithBlank(f->mask));
   else
     edit->setValidator(new KeyFilterValidator(*f, edit));
   b.show = [this, f, edit] { edit->setText(ShowField(services_.model, *f)); };
@@ -184,6 +188,11 @@ void FieldBinder::bind(const QString &key, const std::vector<QAbstractButton *> 
   showQuietly(bindings_.back());
 }
 
+void FieldBinder::bind(const QString &key, QWidget *control, std::function<void()> show) {
+  add(key, control, nullptr).show = std::move(show);
+  showQuietly(bindings_.back());
+}
+
 void FieldBinder::showQuietly(const Binding &binding) {
   QSignalBlocker block(binding.control);
   binding.show();
@@ -208,6 +217,11 @@ bool FieldBinder::storeEdit(const Field &field, const QString &value) {
   return done;
 }
 
+bool FieldBinder::toggle(const Field &field) {
+  const bool set = ShowField(services_.model, field) == u"1";
+  return storeEdit(field, set ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
 void FieldBinder::paint(const Binding &binding) {
   PaintChanged(binding.colour, FieldDiffers(services_.model, *binding.field));
   binding.control->setEnabled(FieldEditable(services_.model, *binding.field) ||
@@ -223,8 +237,14 @@ void FieldBinder::load() {
   DeviceModel &m = services_.model;
   const bool panelBlank = imageBlank(m.PanelImage) && imageBlank(m.PanelBaseline);
   const bool moduleBlank = imageBlank(m.ModuleImage) && imageBlank(m.ModuleBaseline);
-  for (const Binding &b : bindings_)
-    if (!(b.field->device == Device::Panel ? panelBlank : moduleBlank)) LoadField(m, *b.field);
+  const auto loadField = [&](const Field &f) {
+    if (!(f.device == Device::Panel ? panelBlank : moduleBlank)) LoadField(m, f);
+  };
+  for (const Binding &b : bindings_) loadField(*b.field);
+  // A grid cell that stores on loading (the SMS events' qualifier) is
+  // normalised here, never while it is drawn.
+  for (const FieldTableModel *grid : grids_)
+    for (const QString &key : grid->keys()) loadField(RequireField(key));
   if (panelBlank) m.PanelImage = m.PanelBaseline;
   if (moduleBlank) m.ModuleImage = m.ModuleBaseline;
   refresh();

@@ -27,6 +27,9 @@ class FieldTableModel;
 void PaintChanged(QWidget *control, bool changed);
 // Whether a control is painted in the changed colour.
 bool IsPaintedChanged(const QWidget *control);
+// A field's input mask as a control takes it: with "_" for an empty place
+// unless the mask names its own (after a ";").
+QString MaskWithBlank(const QString &mask);
 
 // The key filter of a text control: drops what the field does not let
 // through (upper-casing where it says so) and what would make the text
@@ -88,10 +91,14 @@ public:
   void bind(const QString &key, const std::vector<QAbstractButton *> &buttons, QWidget *box);
   // A grid on the page: it is refreshed with the page.
   void bind(FieldTableModel *grid);
+  // A control of the page's own making (the SMS format editor): `show` sets
+  // it from the image; its edits go through storeEdit.
+  void bind(const QString &key, QWidget *control, std::function<void()> show);
 
   // Loading the page: every control shows its field; then the fields that
   // store on loading are stored as shown, in binding order (which is how
-  // the page normalises what its controls cannot show); then a refresh.
+  // the page normalises what its controls cannot show), the grids' after
+  // the controls'; then a refresh.
   // A device whose image and baseline are both still blank (never read nor
   // loaded) is left blank, so that showing a page creates no edits.
   void load();
@@ -105,6 +112,8 @@ public:
   // refreshes the page. For controls that are not plain bindings (a grid
   // cell toggled by a key). Returns whether it was stored.
   bool storeEdit(const Field &field, const QString &value);
+  // Flips a field shown as "1" or "0" (a bit, a qualifier) as a user edit.
+  bool toggle(const Field &field);
 
   // The keys of the bound controls, in binding order (grids included).
   QStringList boundKeys() const;

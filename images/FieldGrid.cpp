@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -115,7 +117,7 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
   if (!f) return nullptr;
   auto *edit = new QLineEdit(parent);
   edit->setFrame(false);
-  if (!f->mask.isEmpty()) edit->setInputMask(f->mask + QStringLiteral(";_"));
+  if (!f->mask.isEmpty()) edit->setInputMask(MaskWithBlank(f->mask));
   else edit->setValidator(new KeyFilterValidator(*f, edit));
   // Every change of the editor's text is stored at once, as the grid cells do.
   const QPersistentModelIndex cell(index);
@@ -180,6 +182,21 @@ void FieldGridView::fitToContents() {
   int width = 2 * frameWidth();
   for (int c = 0; c < model_->columnCount(); ++c) width += columnWidth(c);
   setFixedSize(width, fullHeight());
+}
+
+void FieldGridView::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Space && state() != EditingState && toggle && toggle(currentIndex())) return;
+  QTableView::keyPressEvent(event);
+}
+
+void FieldGridView::mouseDoubleClickEvent(QMouseEvent *event) {
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (cell.isValid() && cell == currentIndex() && toggle && toggle(cell)) return;
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+QString MarkText(const QString &shown) {
+  return shown == u"1" ? QStringLiteral(" X") : QString();
 }
 
 int FieldGridView::fullHeight() const {

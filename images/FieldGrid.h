@@ -99,8 +99,19 @@ public:
   // Sizes the view to show every row and column without scroll bars.
   void fitToContents();
 
+  // Flips a cell that is toggled rather than typed: run by Space on the
+  // current cell and by a double click on it. Returns whether it flipped.
+  std::function<bool(const QModelIndex &)> toggle;
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+
 private:
   FieldTableModel *model_;
 };
+
+// How a check mark cell (a bit, "1" or "0") reads: " X" when set, else blank.
+QString MarkText(const QString &shown);
 
 }  // namespace vr8

@@ -30,6 +30,16 @@ PasswordWidget::PasswordWidget(int maxLength, QWidget *parent)
     : QWidget(parent), edit_(new QLineEdit(this)), eye_(new QToolButton(this)) {
   edit_->setReadOnly(true);
   edit_->setMaxLength(maxLength);
+  build();
+}
+
+PasswordWidget::PasswordWidget(QLineEdit *edit, QWidget *parent)
+    : QWidget(parent), edit_(edit), eye_(new QToolButton(this)) {
+  edit_->setParent(this);
+  build();
+}
+
+void PasswordWidget::build() {
   edit_->setEchoMode(QLineEdit::Password);
   eye_->setIcon(eyeIcon());
   eye_->setToolTip(QStringLiteral("Przytrzymaj, aby pokazać"));

@@ -86,4 +86,8 @@ bool StoreModuleAddress(Image &image, int textOffset, int kindOffset, const QStr
   return ip;
 }
 
+QString AddressHint(const QString &text) {
+  return IsIpAddress(text) ? QStringLiteral("adres IP") : QStringLiteral("Nazwa");
+}
+
 }  // namespace vr8

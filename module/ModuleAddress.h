@@ -20,6 +20,8 @@ void StoreIp(Image &image, int offset, quint32 value);
 // "."; exactly four parts, each (trimmed) made of digits only with a value of
 // at most 255. An empty text is a name.
 bool IsIpAddress(const QString &text);
+// The hint of an address edit: "adres IP" for an IPv4 address, else "Nazwa".
+QString AddressHint(const QString &text);
 // Each dotted part replaced by its decimal value: 010.001.002.003 -> 10.1.2.3.
 QString NormaliseIp(const QString &text);
 

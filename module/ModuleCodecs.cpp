@@ -167,9 +167,17 @@ void encodeIp(const Field &f, DeviceModel &m, const QString &v) {
 void encodeAddress(const Field &f, DeviceModel &m, const QString &v) {
   StoreModuleAddress(imageOf(f, m), f.offset, f.linkedOffset, v);
 }
+// While the advanced-mode port is hidden it follows the simple-mode one. With
+// no firmware version read (a file opened offline) the module may be an old
+// one whose advanced port is its own: then only a changed port is copied,
+// never the value a page loader stores back.
 void encodeStationPort(const Field &f, DeviceModel &m, const QString &v) {
-  StoreStationPort(imageOf(f, m), f.offset, f.linkedOffset, ParseWholeNumber(v).value_or(0),
-                   AdvancedPortsShown(m.moduleFirmwareVersion));
+  Image &image = imageOf(f, m);
+  const int port = ParseWholeNumber(v).value_or(0);
+  const QString &version = m.moduleFirmwareVersion;
+  const bool keepAdvanced = AdvancedPortsShown(version) ||
+                            (!IsFirmwareKnown(version) && port == LoadPort(image, f.offset));
+  StoreStationPort(image, f.offset, f.linkedOffset, port, keepAdvanced);
 }
 void encodePort(const Field &f, DeviceModel &m, const QString &v) {
   StorePort(imageOf(f, m), f.offset, ParseWholeNumber(v).value_or(0));

@@ -15,7 +15,7 @@ namespace vr8 {
 
 namespace {
 
-// Characters the module edits accept (more than some of them store).
+// Characters the module edits accept (never more than their fields store).
 constexpr int kPhoneEditLength = 16;
 constexpr int kLongEditLength = 24;
 constexpr int kGprsKeyEditLength = 5;
@@ -84,7 +84,8 @@ QString station(int s) {
 void addStationPhones(ModuleTable &t) {
   for (int s = 1; s <= 2; ++s)
     t.text(station(s) + "phone", s == 1 ? kModuleStationPhone1 : kModuleStationPhone2,
-           kModulePhoneWidth, kPhoneEditLength, QStringLiteral("Nr telefonu (SMS):"), kPhoneEditCodec);
+           kModulePhoneWidth, kPhoneEditLength, QStringLiteral("Nr telefonu (SMS):"), kPhoneEditCodec)
+        .keys = KeyFilter::PhoneCells;
 }
 
 void addTelephoneTable(ModuleTable &t) {
@@ -111,7 +112,7 @@ void addGprsAccess(ModuleTable &t) {
          QStringLiteral("Hasło:"));
   t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"),
         Control::LineEdit)
-      .mask = QStringLiteral("000.000.000.000");
+      .mask = QStringLiteral("000.000.000.000; ");  // blank places, as the address is shown
 }
 
 void addStations(ModuleTable &t) {
@@ -147,7 +148,7 @@ void addOptions(ModuleTable &t) {
   const QStringList stationModes{QStringLiteral("Wyłączona"), QStringLiteral("SMS"),
                                  QStringLiteral("GPRS"),
                                  QStringLiteral("GPRS, SMS gdy problem z GPRS")};
-  t.text("module.programmingsms", kModuleProgrammingSms, kModuleShortTextWidth, kLongEditLength,
+  t.text("module.programmingsms", kModuleProgrammingSms, kModuleShortTextWidth, kModuleShortTextWidth,
          QStringLiteral("SMS inicjujący:"))
       .editable = Editable::WithRemoteProgramming;
   t.bit("sms.notification", kModuleSmsOptions, kBitSmsNotification,
@@ -178,9 +179,11 @@ void addSmsEvents(ModuleTable &t) {
                              QStringLiteral("R"), Control::GridCell);
     qualifier.max = 1;
     qualifier.row = k;
-    ModuleTable::cell(t.text(event + "code", SmsEventRecord(k) + 1, kModuleSmsEventCodeWidth,
-                             kModuleSmsEventCodeWidth, QStringLiteral("KOD"), kEventCodeCodec))
-        .row = k;
+    Field &code = ModuleTable::cell(t.text(event + "code", SmsEventRecord(k) + 1,
+                                           kModuleSmsEventCodeWidth, kModuleSmsEventCodeWidth,
+                                           QStringLiteral("KOD"), kEventCodeCodec));
+    code.row = k;
+    code.keys = KeyFilter::HexDigits;
     for (int r = 0; r < kModuleNotifyPhoneCount; ++r)
       ModuleTable::cell(t.bit(event + kPhoneKeys[r], SmsRecipients(k), r,
                               QString::fromUtf16(kRecipientHeadings[r])));
@@ -197,7 +200,7 @@ void addRestartAndUssd(ModuleTable &t) {
         .editable = Editable::WhenAdvancedPortsShown;
   t.number("gsm.restarthours", kModuleRestartHours, 1, kCountCodec,
            QStringLiteral("Automatyczny restart co:"), kCountEditMax);
-  t.text("gsm.ussd", kModuleUssdSms, kModuleShortTextWidth, kLongEditLength,
+  t.text("gsm.ussd", kModuleUssdSms, kModuleShortTextWidth, kModuleShortTextWidth,
          QStringLiteral("SMS przesylania kodow sieciowych (USSD):"));
 }
 
@@ -234,7 +237,7 @@ void addRemoteUpdate(ModuleTable &t) {
                  {"update.nonetext", kModuleUpdateNoneText, u"Brak nowszego firmware:"},
                  {"update.failedtext", kModuleUpdateFailedText, u"Aktualizacja nieudana:"}};
   for (const auto &r : reports)
-    onPage(t.text(r.key, r.offset, kModuleTextWidth, kModuleUpdateReportMaxLength,
+    onPage(t.text(r.key, r.offset, kModuleTextWidth, kModuleTextWidth,
                   QString::fromUtf16(r.caption)));
   onPage(t.bit("update.serverfromsms", kModuleUpdateOptions, kBitServerFromSms,
                QStringLiteral("Adres serwera z SMS")));
@@ -246,9 +249,11 @@ std::vector<Field> buildModuleFields() {
   ModuleTable t;
   t.text("module.id", kModuleId, kModuleIdWidth, kModuleIdWidth,
          QStringLiteral("Identyfikator DUDU-V2+:"), kIdentifierCodec);
-  t.text("gsm.pin", kModulePin, kModulePinWidth, kModulePinWidth, QStringLiteral("PIN:"), kPinCodec);
+  t.text("gsm.pin", kModulePin, kModulePinWidth, kModulePinWidth, QStringLiteral("PIN:"), kPinCodec)
+      .keys = KeyFilter::Digits;
   t.text("gsm.smscentre", kModuleSmsCentre, kModulePhoneWidth, kPhoneEditLength,
-         QStringLiteral("Centrum SMS:"), kPhoneEditCodec);
+         QStringLiteral("Centrum SMS:"), kPhoneEditCodec)
+      .keys = KeyFilter::PhoneCells;
   addStationPhones(t);
   addTelephoneTable(t);
   addGprsAccess(t);

@@ -108,7 +108,6 @@ constexpr int kModuleUpdateOkText = 1466;
 constexpr int kModuleUpdateNoneText = 1490;
 constexpr int kModuleUpdateFailedText = 1514;
 constexpr int kModuleUpdateOptions = 1538;   // bit flags, see below
-constexpr int kModuleUpdateReportMaxLength = 32;  // the edits take 32, 24 are stored
 
 constexpr int kBitsUpdatePeriodLo = 0;
 constexpr int kBitsUpdatePeriodHi = 4;

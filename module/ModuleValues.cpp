@@ -4,6 +4,7 @@
 #include "module/ModuleMap.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vr8 {
 
@@ -11,6 +12,14 @@ namespace {
 constexpr quint8 kMaxDigit = 15;
 constexpr quint8 kNoDigit = 0xFF;
 constexpr int kObjectIdDigits = 4;
+constexpr int kFirstNewFirmwareMajor = 2;  // firmware 2.00
+
+// The number before the point; none for a version not read (or not a number).
+std::optional<int> firmwareMajor(const QString &version) {
+  bool number = false;
+  const int major = version.section(u'.', 0, 0).trimmed().toInt(&number);
+  return number ? std::optional(major) : std::nullopt;
+}
 
 bool validEvent(int k) {
   return k >= 1 && k <= kModuleSmsEventCount;
@@ -18,7 +27,14 @@ bool validEvent(int k) {
 }  // namespace
 
 bool IsFirmwareBelow200(const QString &firmwareVersion) {
-  return !firmwareVersion.isEmpty() && firmwareVersion < QStringLiteral("2.00");
+  // Every version from 2.00 on has a major number of at least 2, whatever
+  // follows the point.
+  const auto major = firmwareMajor(firmwareVersion);
+  return major && *major < kFirstNewFirmwareMajor;
+}
+
+bool IsFirmwareKnown(const QString &firmwareVersion) {
+  return firmwareMajor(firmwareVersion).has_value();
 }
 
 bool AdvancedPortsShown(const QString &firmwareVersion) {

@@ -8,10 +8,11 @@ namespace vr8 {
 // Numbers, digit cells and event records of the module memory.
 
 // --- Firmware ---------------------------------------------------------------
-// True when a firmware version has been read and it compares below "2.00".
-// The comparison is by character codes, as the module's tools always did, so
-// "10.00" also counts as below "2.00".
+// True when a firmware version has been read and it is below 2.00. Versions
+// are compared as numbers, as the link does: "10.00" is above "2.00".
 bool IsFirmwareBelow200(const QString &firmwareVersion);
+// Whether a firmware version has been read (a file read offline has none).
+bool IsFirmwareKnown(const QString &firmwareVersion);
 // Old firmware keeps a second port per station (advanced mode): its edits
 // are shown only then.
 bool AdvancedPortsShown(const QString &firmwareVersion);

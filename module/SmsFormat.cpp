@@ -71,21 +71,40 @@ std::optional<QByteArray> SmsFormatFromText(const QString &text, QString &error)
         cells.append(char(token->cell));
         i += token->name.size();
       } else {
-        error = QStringLiteral("unknown token at \"%1\" (tokens: {id} {code} {startend} "
-                               "{partition} {number}; a literal { is written {{)")
+        error = QStringLiteral("nieznany znacznik w \"%1\" (znaczniki: {id} {code} {startend} "
+                               "{partition} {number}; sam znak { zapisuje się {{)")
                     .arg(rest.left(12));
         return std::nullopt;
       }
       continue;
     }
-    if (const auto byte = CharToCp1250(text[i])) cells.append(char(*byte));
+    const auto cell = SmsFormatCell(text[i], error);
+    if (!cell) return std::nullopt;
+    cells.append(char(*cell));
     ++i;
   }
   if (cells.size() > kModuleSmsFormatWidth) {
-    error = QStringLiteral("%1 cells, at most %2 fit").arg(cells.size()).arg(kModuleSmsFormatWidth);
+    error = QStringLiteral("format ma %1 znaków, mieści się najwyżej %2")
+                .arg(cells.size())
+                .arg(kModuleSmsFormatWidth);
     return std::nullopt;
   }
   return cells;
+}
+
+std::optional<quint8> SmsFormatCell(QChar ch, QString &error) {
+  const auto byte = CharToCp1250(ch);
+  if (!byte) {
+    error = QStringLiteral("znaku \"%1\" nie da się zapisać w module").arg(ch);
+    return std::nullopt;
+  }
+  if (IsSmsToken(*byte)) {
+    error = QStringLiteral("litera \"%1\" ma w module kod znacznika danych, więc nie można "
+                           "jej wpisać do formatu SMS")
+                .arg(ch);
+    return std::nullopt;
+  }
+  return byte;
 }
 
 }  // namespace vr8

@@ -5,7 +5,6 @@
 #include "panel/PanelMap.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -54,8 +53,7 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   model->editable = [](const QModelIndex &index) { return index.column() < kFirstFlagColumn; };
   inputs_ = grid(model, "SG_We5");
   inputs_->setColumnWidths(kColumnWidths);
-  inputs_->viewport()->installEventFilter(this);
-  inputs_->installEventFilter(this);
+  inputs_->toggle = [this](const QModelIndex &cell) { return toggleFlag(cell); };  // Space, double click
 
   optionsCaption_ = new QLabel(QStringLiteral("Opcje"), this);
   optionsCaption_->setObjectName(QStringLiteral("optionsCaption"));
@@ -79,17 +77,6 @@ bool InputsPage::toggleFlag(const QModelIndex &cell) {
   if (!f) return false;
   const bool set = ShowField(services_.model, *f) == kFlagSetText;
   return binder_->storeEdit(*f, set ? QString() : QStringLiteral("X"));
-}
-
-bool InputsPage::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == inputs_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space && toggleFlag(inputs_->currentIndex()))
-    return true;
-  if (watched == inputs_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-    const QModelIndex cell = inputs_->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-    if (cell == inputs_->currentIndex() && toggleFlag(cell)) return true;
-  }
-  return EditorPage::eventFilter(watched, event);
 }
 
 void InputsPage::showEvent(QShowEvent *event) {

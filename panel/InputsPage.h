@@ -20,7 +20,6 @@ public:
   bool toggleFlag(const QModelIndex &cell);
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "app/PageArea.h"
 #include "events/StatusColours.h"
 #include "events/StatusStripWidget.h"
+#include "module/ModuleMap.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -135,7 +136,7 @@ TEST_F(MainWindowTest, StatusStripsShowWhatTheLinkReports) {
   EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
 }
 
-TEST_F(MainWindowTest, ModifiedMarkersWatchTheConfigurationPartOfEachImage) {
+TEST_F(MainWindowTest, ModifiedMarkersWatchWhatAWriteSendsOfEachImage) {
   MainWindow &w = open(false);
   const auto markers = [&] {
     w.updateModifiedMarkers();
@@ -146,10 +147,13 @@ TEST_F(MainWindowTest, ModifiedMarkersWatchTheConfigurationPartOfEachImage) {
   EXPECT_EQ(markers(), std::pair(2, 0));
   model.PanelImage[767] = 0;
   model.PanelImage[768] = 1;  // the event log and the program's own block are not edits
-  model.ModuleImage[1023] = 1;
-  EXPECT_EQ(markers(), std::pair(0, 2));
-  model.ModuleImage[1023] = 0;
-  model.ModuleImage[1024] = 1;
+  // Every byte a module Write sends counts; what it never sends does not.
+  for (int written : {0, 1023, kModuleUpdateOptions, kModuleWrittenEnd - 1}) {
+    model.ModuleImage[written] = 1;
+    EXPECT_EQ(markers(), std::pair(0, 2)) << written;
+    model.ModuleImage[written] = 0;
+  }
+  model.ModuleImage[kModuleWrittenEnd] = 1;
   EXPECT_EQ(markers(), std::pair(0, 0));
   EXPECT_EQ(w.tree()->imageIndex(kNodeOptions), 0);
 }

@@ -15,6 +15,7 @@
 #include "app/SettingsStore.h"
 #include "app/TransferGuard.h"
 #include "app/TransferStatus.h"
+#include "cid/CodeList.h"
 #include "images/ConfigFile.h"
 
 #include "../support/WaitFor.h"
@@ -74,7 +75,7 @@ struct Program {
   QtFileDialogs dialogs;
   PageRegistry registry;
   DeviceLink link{model};
-  CodeList codes;
+  CodeList codes = LoadCodeList(true);  // as start-up loads them
   MainWindow window;
 };
 
@@ -127,7 +128,19 @@ void simulated(Shots &shots, bool tcp) {
   shots.take(window, tcp ? "module-read-done" : "panel-read-done");
   test::Settle(1500);
   shots.take(window, tcp ? "module-read-done-later" : "panel-read-done-later");
-  if (tcp) return;
+  if (tcp) {
+    // Every module page with what the module holds.
+    const std::pair<int, const char *> modulePages[] = {{kNodeTelephone, "page-telephone"},
+                                                        {kNodeStations, "page-stations"},
+                                                        {kNodeSmsNotification, "page-sms-notification"},
+                                                        {kNodeSmsControl, "page-sms-control"},
+                                                        {kNodeRemoteUpdate, "page-remote-update"}};
+    for (const auto &[node, name] : modulePages) {
+      window.tree()->selectNode(node);
+      shots.take(window, name);
+    }
+    return;
+  }
 
   // Every panel page with what the panel holds.
   const std::pair<int, const char *> pages[] = {{kNodeOptions, "page-options"},

@@ -109,6 +109,7 @@ public:
 
   MainWindow &window() { return program_.mainWindow(); }
   DeviceLink &link() { return program_.link(); }
+  DeviceModel &model() { return program_.model(); }
   NavigationTree &tree() { return *window().tree(); }
 
   // A toolbar button, found by the hint it shows under the mouse.

@@ -215,16 +215,21 @@ TEST(ModuleFields, ValuesTheControlCannotHoldAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(ModuleFields, EditsTakeMoreThanTheyStoreWhereTheControlDoes) {
+TEST(ModuleFields, TextEditsTakeNoMoreThanTheirFieldsStore) {
   DeviceModel m;
   m.ModuleImage[kModuleMonitoring] = 1 << kBitRemoteProgramming;
-  const QString typed24 = QStringLiteral("PROGRAMUJ-MODUL-TERAZ-24");
-  ASSERT_EQ(StoreField(m, field("module.module.programmingsms"), typed24), "");
-  EXPECT_EQ(ShowField(m, field("module.module.programmingsms")), "PROGRAMU");
-  ASSERT_EQ(StoreField(m, field("module.gsm.ussd"), "*100#-and-more"), "");
-  EXPECT_EQ(ShowField(m, field("module.gsm.ussd")), "*100#-an");
-  ASSERT_EQ(StoreField(m, field("module.update.failedtext"), QString(30, u'f')), "");
-  EXPECT_EQ(ShowField(m, field("module.update.failedtext")), QString(24, u'f'));
+  // Typed text is never cut silently: what does not fit is refused.
+  const std::tuple<const char *, QString, QString> texts[] = {
+      {"module.module.programmingsms", "PROGRAMUJ-MODUL-TERAZ-24", "PROGRAMU"},
+      {"module.gsm.ussd", "*100#-and-more", "*100#-an"},
+      {"module.update.failedtext", QString(30, u'f'), QString(24, u'f')},
+  };
+  for (const auto &[key, tooLong, fits] : texts) {
+    EXPECT_NE(StoreField(m, field(key), tooLong), "") << key;
+    ASSERT_EQ(StoreField(m, field(key), fits), "") << key;
+    EXPECT_EQ(ShowField(m, field(key)), fits) << key;
+    EXPECT_EQ(field(key).maxLength, field(key).width) << key;
+  }
   ASSERT_EQ(StoreField(m, field("module.gsm.restarthours"), "300"), "");
   EXPECT_EQ(m.ModuleImage[kModuleRestartHours], 255);
   ASSERT_EQ(StoreField(m, field("module.gsm.smscentre"), "+48 600*1#"), "");

@@ -7,10 +7,10 @@
 using namespace vr8;
 using vr8::test::BytesAt;
 
-TEST(ModuleValues, FirmwareVersionsAreComparedByCharacterCodes) {
+TEST(ModuleValues, FirmwareVersionsAreComparedAsNumbers) {
   const std::pair<const char *, bool> below200[] = {
-      {"", false},     {"1.05", true}, {"1.20", true},  {"2.00", false},
-      {"2.10", false}, {"10.00", true}, {"1.9", true},  {"3", false}};
+      {"", false},     {"1.05", true},   {"1.20", true}, {"2.00", false}, {"2.10", false},
+      {"10.00", false}, {"1.9", true},   {"3", false},   {"0.99", true},  {"?", false}};
   for (auto [version, below] : below200) {
     EXPECT_EQ(IsFirmwareBelow200(version), below) << version;
     EXPECT_EQ(AdvancedPortsShown(version), below) << version;

@@ -59,12 +59,16 @@ TEST(SmsFormat, TextFormNamesTheTokensAndRoundTrips) {
   }
 }
 
-TEST(SmsFormat, LettersWithTokenCodesBecomeTokens) {
+TEST(SmsFormat, LettersWithTokenCodesAndCharactersOutsideTheCodePageAreRefused) {
+  for (const char16_t *text : {u"Alarm Ę", u"Č", u"É", u"Ë", u"Ě", u"✓ ok", u"Ж"}) {
+    QString error;
+    EXPECT_FALSE(SmsFormatFromText(QString::fromUtf16(text), error)) << QString::fromUtf16(text).toStdString();
+    EXPECT_FALSE(error.isEmpty());
+  }
   QString error;
-  const auto parsed = SmsFormatFromText(QStringLiteral("ČĚ"), error);
-  ASSERT_TRUE(parsed);
-  EXPECT_EQ(*parsed, QByteArray("\xC8\xCC"));
-  EXPECT_EQ(SmsFormatToText(*parsed), "{id}{number}");
+  EXPECT_EQ(SmsFormatCell(u'ę', error), std::optional<quint8>(0xEA));  // the lower-case letter is no token
+  EXPECT_EQ(SmsFormatCell(u'Ę', error), std::nullopt);
+  EXPECT_TRUE(error.contains(QStringLiteral("znacznika"))) << error.toStdString();
 }
 
 TEST(SmsFormat, UnknownTokensAndOverlongFormatsAreRefused) {

@@ -5,6 +5,11 @@
 #include "panel/MonitoringPage.h"
 #include "panel/OptionsPage.h"
 #include "panel/OutputsPage.h"
+#include "module/RemoteUpdatePage.h"
+#include "module/SmsControlPage.h"
+#include "module/SmsNotificationPage.h"
+#include "module/StationsPage.h"
+#include "module/TelephonePage.h"
 
 #include <QHash>
 #include <memory>
@@ -19,6 +24,11 @@ std::vector<std::unique_ptr<EditorPage>> allEditorPages(PageServices &services) 
   pages.push_back(std::make_unique<InputsPage>(services));
   pages.push_back(std::make_unique<OutputsPage>(services));
   pages.push_back(std::make_unique<MonitoringPage>(services));
+  pages.push_back(std::make_unique<TelephonePage>(services));
+  pages.push_back(std::make_unique<StationsPage>(services));
+  pages.push_back(std::make_unique<SmsNotificationPage>(services));
+  pages.push_back(std::make_unique<SmsControlPage>(services));
+  pages.push_back(std::make_unique<RemoteUpdatePage>(services));
   return pages;
 }
 
@@ -34,9 +44,6 @@ const QHash<QString, int> kBoundTwice = {
     {"panel.input4.name", 2}, {"panel.input5.name", 2},
 };
 
-// Module fields wait for their pages.
-bool pageStillToCome(const Field &f) { return f.device == Device::Module; }
-
 using BindingCoverage = PagesFixture;
 
 TEST_F(BindingCoverage, EveryEditableFieldIsBoundOnceOrListedWithItsReason) {
@@ -44,7 +51,8 @@ TEST_F(BindingCoverage, EveryEditableFieldIsBoundOnceOrListedWithItsReason) {
   for (const auto &page : allEditorPages(services))
     for (const QString &key : page->binder().boundKeys()) ++bound[key];
   for (const Field &f : AllFields()) {
-    if (pageStillToCome(f) || f.control == Control::None) continue;
+    // No control of its own: the address kinds follow their addresses.
+    if (f.control == Control::None) continue;
     const int times = bound.value(f.key);
     if (kUnbound.contains(f.key)) {
       EXPECT_EQ(times, 0) << f.key.toStdString() << " is listed as unbound";

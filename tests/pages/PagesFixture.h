@@ -36,6 +36,11 @@ struct PagesFixture : ::testing::Test {
 
 // A panel as a real site might hold it: names, numbers, codes.
 Image RealisticPanel();
+// A module as a real site might hold it: access, telephones, stations,
+// formats, SMS events with their codes, commands, update settings.
+Image RealisticModule();
+// The Contact ID codes of the program's own code file, as start-up loads them.
+CodeList InstalledCodes();
 Image FilledImage(quint8 byte);
 
 // Saves what the widget shows to <bin>/page-shots/<name>.png, to be looked at.
