@@ -137,6 +137,9 @@ SimMemory DefaultMemory(QStringList *problems) {
                               : QStringLiteral("no field %1").arg(QString::fromLatin1(s.key));
     if (!why.isEmpty() && problems) *problems << why;
   }
+  // The simulated devices hold every setting in the form their pages show
+  // it, so looking at a page of a fresh read changes nothing.
+  for (const Field &f : AllFields()) LoadField(model, f);
   SimMemory memory{model.PanelImage, model.ModuleImage};
   Put(memory.panel, kComputerCommPassword, kComputerPassword);
   Put(memory.panel, kPanelCommPassword, kPanelPassword);
