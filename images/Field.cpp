@@ -22,10 +22,13 @@ QString ShowField(const DeviceModel &model, const Field &field, bool fromBaselin
 }
 
 QString StoreField(DeviceModel &model, const Field &field, const QString &value) {
+  // The value the field shows is already there: taken back unchanged, whatever
+  // the bytes (an output type beyond the list, a test period with non-decimal
+  // digits, a password the page only shows), so `show` then `set` of the same
+  // file changes nothing.
+  if (value == ShowField(model, field)) return {};
   QString why;
-  if (!FieldEditable(model, field, &why) &&
-      !(LoaderStoresWhenNotEditable(field.editable) && value == ShowField(model, field)))
-    return QStringLiteral("%1: nie można zmienić, %2").arg(field.key, why);
+  if (!FieldEditable(model, field, &why)) return QStringLiteral("%1: nie można zmienić, %2").arg(field.key, why);
   return field.codec->store(field, model, value);
 }
 
@@ -36,8 +39,15 @@ bool FieldDiffers(const DeviceModel &model, const Field &field) {
   return field.codec->show(field, image) != field.codec->show(field, baseline);
 }
 
+QString NormaliseField(DeviceModel &model, const Field &field) {
+  QString why;
+  if (!FieldEditable(model, field, &why) && !LoaderStoresWhenNotEditable(field.editable))
+    return QStringLiteral("%1: nie można zmienić, %2").arg(field.key, why);
+  return field.codec->store(field, model, ShowField(model, field));
+}
+
 void LoadField(DeviceModel &model, const Field &field) {
-  if (field.storeOnLoad) StoreField(model, field, ShowField(model, field));
+  if (field.storeOnLoad) NormaliseField(model, field);
 }
 
 std::optional<QChar> FilterKey(const Field &field, QChar ch) {

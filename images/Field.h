@@ -108,11 +108,16 @@ QString EncodingText(const Field &field);
 // The value as the control would show it, from the image or from the baseline.
 QString ShowField(const DeviceModel &model, const Field &field, bool fromBaseline = false);
 // Stores like the control's store step; empty result = stored, else the reason
-// in Polish (nothing is changed then). A control that is not editable now
-// takes only the value it shows.
+// in Polish (nothing is changed then). The value the field shows now is taken
+// back unchanged, also by a field that is not editable now or only shown.
 QString StoreField(DeviceModel &model, const Field &field, const QString &value);
 // Whether the control is painted in the changed colour.
 bool FieldDiffers(const DeviceModel &model, const Field &field);
+// The control's store step run on the value it shows, as a page loader runs
+// it: that normalises the field's bytes. A field that is not editable now is
+// stored only where a loader stores it (hidden and disabled edits); otherwise
+// the reason, as StoreField gives it.
+QString NormaliseField(DeviceModel &model, const Field &field);
 // What a page loader does: shows the value, then runs the store step once.
 void LoadField(DeviceModel &model, const Field &field);
 

@@ -209,9 +209,6 @@ QString showInputRecord(const Field &field, const Image &image) {
 }
 
 QString storeInputRecord(const Field &field, DeviceModel &model, const QString &value) {
-  // What the cell shows is taken back as it is, even a type the panel holds
-  // outside the list.
-  if (value == showInputRecord(field, model.image(field.device))) return {};
   const auto text = inputCellValue(field.column, value);
   if (!text) return refused(field, value, QStringLiteral("nie jest wartością, którą przyjmuje komórka"));
   StoreInputCell(imageOf(field, model), recordInput(field), field.column, *text);

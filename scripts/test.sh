@@ -5,3 +5,8 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# The fuzz targets, about 20 s each, when clang and its fuzzer runtime are here.
+if command -v clang++ >/dev/null && ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  cd ..
+  ./scripts/fuzz.sh 20
+fi

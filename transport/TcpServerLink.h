@@ -61,7 +61,7 @@ public:
   // How long a connection may stay without a module frame before it is closed.
   void setSilentClientTimeout(int ms) { silentClientTimer_.setInterval(ms); }
   // The link took a well-formed module frame from the connection: it is the module.
-  void moduleFrameReceived() { silentClientTimer_.stop(); }
+  void moduleFrameReceived() override { silentClientTimer_.stop(); }
 
   // The port field: its value, and every change stores it in PanelImage.
   int port() const { return port_; }

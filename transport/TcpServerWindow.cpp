@@ -25,7 +25,11 @@ constexpr int kMemoHeight = 260;
 
 TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore positions,
                                  QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), server_(server),
+    // A fixed border: title, minimise and close, no maximise button.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      server_(server),
       positions_(std::move(positions)) {
   setObjectName(QStringLiteral("FormTCPserv"));
   setWindowTitle(server_.caption());

@@ -107,12 +107,14 @@ TEST(CliFields, EveryLineDescribesOneSettingOfEitherMap) {
   EXPECT_GT(module, 0);
 }
 
-// Arbitrary memory put through every field's store step, so that each
-// setting holds a value its control can show and take back.
+// Arbitrary memory put through every field's store step (as a page loader
+// runs it, grid cells too), so that each setting holds a value its control
+// can show and take back.
 DeviceModel canonicalModel(unsigned seed) {
   DeviceModel m = randomModel(seed);
   for (int pass = 0; pass < 2; ++pass)
-    for (const Field &f : AllFields()) StoreField(m, f, ShowField(m, f));
+    for (const Field &f : AllFields())
+      NormaliseField(m, f);
   return m;
 }
 
@@ -296,40 +298,53 @@ TEST(CliValueEscapes, ControlCharactersAndBackslashesAreEscapedAndTakenBack) {
   }
 }
 
-// Encodings whose store step refuses (or changes) some of what arbitrary
-// memory shows: texts with control bytes no control can type, test periods
-// beyond their ranges, address kinds and ports outside their lists. Known,
-// to be mended in their codecs; every other encoding takes back whatever it
-// shows, and this list may only shrink.
-const QSet<QString> kNotYetRoundTripping = {
-    "name", "inputrecord", "eventcode", "mtext", "mpadded", "smsformat", "pin", "addrkind",
-    "port", "testperiod", "hexcells", "hex16", "byte"};
+bool sameImages(const DeviceModel &a, const DeviceModel &b) {
+  return a.PanelImage == b.PanelImage && a.ModuleImage == b.ModuleImage;
+}
 
-// Whatever the memory holds, every value `show` prints is taken by `set`, and
-// a second `show` prints the same.
+// Whatever the memory holds, every value `show` prints is taken by `set` (in
+// the order `show` prints them, as a script feeding one into the other does),
+// a second `show` prints the same, and nothing in the memory has changed:
+// output types beyond the list, test periods with non-decimal digits,
+// passwords the pages only show, hidden fields that another store writes.
 TEST(FieldTable, EveryShownValueOfAnyMemoryIsTakenBack) {
-  QSet<QString> failing;
+  QStringList failures;
   for (unsigned seed = 1; seed <= 40; ++seed) {
     const DeviceModel source = randomModel(seed);
-    DeviceModel target = randomModel(seed + 1000);
+    DeviceModel target = source;
     for (const Field &f : AllFields()) {
       const QString printed = cli::EscapeValue(ShowField(source, f));
       ASSERT_FALSE(printed.contains(u'\n')) << f.key.toStdString();
       const auto typed = cli::UnescapeValue(printed);
       ASSERT_TRUE(typed) << f.key.toStdString() << " = " << printed.toStdString();
-      if (!StoreField(target, f, *typed).isEmpty()) failing.insert(EncodingText(f));
+      const QString refused = StoreField(target, f, *typed);
+      if (!refused.isEmpty()) failures << QStringLiteral("%1 [%2] refused: %3").arg(f.key, printed, refused);
     }
     for (const Field &f : AllFields())
-      if (ShowField(target, f) != ShowField(source, f)) failing.insert(EncodingText(f));
+      if (ShowField(target, f) != ShowField(source, f))
+        failures << QStringLiteral("%1 [%2] shown again as [%3]")
+                        .arg(f.key, cli::EscapeValue(ShowField(source, f)), cli::EscapeValue(ShowField(target, f)));
+    EXPECT_TRUE(sameImages(target, source)) << "seed " << seed;
   }
-  QStringList unexpected;
-  for (const QString &e : failing)
-    if (!kNotYetRoundTripping.contains(e)) unexpected << e;
-  EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(' ').toStdString();
-  QStringList mended;
-  for (const QString &e : kNotYetRoundTripping)
-    if (!failing.contains(e)) mended << e;
-  EXPECT_TRUE(mended.isEmpty()) << "round-trips now, take off the list: " << mended.join(' ').toStdString();
+  failures.removeDuplicates();
+  EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failures, the first:\n"
+                                  << failures.mid(0, 40).join(u'\n').toStdString();
+}
+
+// Into another memory, a shown value is stored or refused with a reason; a
+// refusal changes nothing.
+TEST(FieldTable, AShownValueRefusedByAnotherMemoryChangesNothing) {
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    const DeviceModel source = randomModel(seed);
+    DeviceModel target = randomModel(seed + 1000);
+    for (const Field &f : AllFields()) {
+      const DeviceModel before = target;
+      const QString refused = StoreField(target, f, ShowField(source, f));
+      if (refused.isEmpty()) continue;
+      EXPECT_TRUE(refused.startsWith(f.key)) << refused.toStdString();
+      EXPECT_TRUE(sameImages(target, before)) << f.key.toStdString();
+    }
+  }
 }
 
 TEST(CliSetShow, ShowOfArbitraryMemoryIsOneLinePerSettingAndSetTakesItBack) {
@@ -341,26 +356,21 @@ TEST(CliSetShow, ShowOfArbitraryMemoryIsOneLinePerSettingAndSetTakesItBack) {
     source.PanelImage[kInputNames] = '\n';
     source.PanelImage[kInputNames + 1] = '\\';
     source.PanelImage[kInputNames + 2] = '\t';
-    const QString sourcePath = saveModel(dir, "source.r8j", source);
-    const QString targetPath = saveModel(dir, "target.r8j", randomModel(seed + 50));
+    const QString path = saveModel(dir, "site.r8j", source);
+    const QByteArray before = fileBytes(path);
 
-    const auto shown = RunCli({"show", sourcePath});
+    const auto shown = RunCli({"show", path});
     ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
     const QStringList lines = shown.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), qsizetype(AllFields().size()));
-    QStringList assignments{"set", targetPath};
+    QStringList assignments{"set", path};
     const auto values = parseShow(shown.out);
-    const auto roundTrips = [](const Field &f) { return !kNotYetRoundTripping.contains(EncodingText(f)); };
-    for (const Field &f : AllFields())
-      if (roundTrips(f)) assignments << f.key + u'=' + values.value(f.key).value;
+    for (const Field &f : AllFields()) assignments << f.key + u'=' + values.value(f.key).value;
     const auto set = RunCli(assignments);
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
 
-    const auto again = parseShow(RunCli({"show", targetPath}).out);
-    ASSERT_EQ(again.size(), values.size());
-    for (const Field &f : AllFields())
-      if (roundTrips(f))
-        EXPECT_EQ(again.value(f.key).value, values.value(f.key).value) << f.key.toStdString();
+    EXPECT_EQ(RunCli({"show", path}).out, shown.out);
+    EXPECT_EQ(fileBytes(path), before);
   }
 }
 
@@ -372,4 +382,31 @@ TEST(CliSetShow, ABadEscapeIsRefusedAndLeavesTheFileUntouched) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_TRUE(r.err.contains("panel.input1.name")) << r.err.toStdString();
   EXPECT_EQ(fileBytes(path), before);
+}
+
+// A value the field shows is taken back unchanged; any other value still has
+// to be one the control could hold.
+TEST(FieldTable, OnlyTheShownValueGoesBeyondWhatTheControlHolds) {
+  DeviceModel m = randomModel(5);
+  const Field *type = FindField("panel.output2.type");
+  const Field *password = FindField("panel.downloading.panelpassword");
+  ASSERT_TRUE(type && password);
+  m.PanelImage[type->offset] = 20;  // beyond the 17 types: no selection
+  ASSERT_EQ(ShowField(m, *type), "-1");
+  std::copy_n(QByteArray::fromHex("ABCDEF0123456789").constData(), 8, m.PanelImage.begin() + password->offset);
+  ASSERT_EQ(ShowField(m, *password), "ABCDEF0123456789");
+  const DeviceModel before = m;
+
+  EXPECT_EQ(StoreField(m, *type, "-1"), "");
+  EXPECT_EQ(StoreField(m, *password, "ABCDEF0123456789"), "");
+  EXPECT_TRUE(sameImages(m, before));
+
+  for (const auto &[field, value] : {std::pair{type, "17"}, std::pair{password, "0000000000000000"}}) {
+    const QString refused = StoreField(m, *field, value);
+    EXPECT_TRUE(refused.startsWith(field->key)) << refused.toStdString();
+  }
+  EXPECT_TRUE(StoreField(m, *password, "ABCDEF0123456780").contains(QStringLiteral("tylko do odczytu")));
+  m.PanelImage[type->offset] = 3;
+  EXPECT_FALSE(StoreField(m, *type, "-1").isEmpty());
+  EXPECT_EQ(m.PanelImage[type->offset], 3);
 }

@@ -93,8 +93,9 @@ TEST(ModuleFields, StoringTheShownValueTouchesOnlyTheFieldAndIsStable) {
       m.ModuleImage = m.ModuleBaseline = patterned();
       const std::string key = f.key.toStdString();
       const QString shown = ShowField(m, f);
-      const QString refused = StoreField(m, f, shown);
-      // Only a byte without a control and a disabled page refuse what they show.
+      const QString refused = NormaliseField(m, f);
+      // Only a byte without a control and a disabled page refuse to run the
+      // store step on what they show.
       const bool refuses = QLatin1String(f.codec->name) == "addrkind" ||
                            (oldFirmware && f.key.startsWith(u"module.update."));
       EXPECT_EQ(!refused.isEmpty(), refuses) << key << ": " << refused.toStdString();
@@ -268,8 +269,8 @@ TEST(ModuleFields, OldFirmwareDisablesTheWholeUpdatePage) {
     const bool enabled = QString(version) != "1.20";
     for (const Field &f : ModuleFields()) {
       if (!f.key.startsWith(u"module.update.") || f.key == u"module.update.serverkind") continue;
-      const QString own = ShowField(m, f);
-      EXPECT_EQ(StoreField(m, f, own).isEmpty(), enabled) << version << " " << f.key.toStdString();
+      EXPECT_EQ(NormaliseField(m, f).isEmpty(), enabled) << version << " " << f.key.toStdString();
+      EXPECT_EQ(StoreField(m, f, ShowField(m, f)), "") << "the value shown is taken back unchanged";
     }
     EXPECT_EQ(m.ModuleImage == before, !enabled) << version << ": a disabled page stores nothing";
   }

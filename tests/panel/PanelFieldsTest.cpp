@@ -195,7 +195,7 @@ TEST(PanelFields, RefusesWhatTheControlCannotHoldAndChangesNothing) {
       {"panel.output1.delay", "-4"},
       {"panel.output1.delay", "10000"},
       {"panel.output2.type", "17"},
-      {"panel.output2.type", "-1"},
+      {"panel.output2.type", "-2"},
       {"panel.station1.phone", "12A3"},
       {"panel.station1.phone", "12345678901234567"},
       {"panel.station1.phone", "123456789012345*"},  // 17 digit places
@@ -239,13 +239,12 @@ TEST(PanelFields, RefusesWhatTheControlCannotHoldAndChangesNothing) {
 
 TEST(PanelFields, SettingTheShownValueOfAnyFieldChangesNothing) {
   DeviceModel m = patternedModel();
-  // First round: what each control shows is stored back, as an edit that
-  // keeps the shown value would; that may normalise the field's own bytes,
-  // and nothing else.
+  // First round: each control's store step runs on what it shows, as a page
+  // loader runs it; that may normalise the field's own bytes, and nothing else.
   for (const Field &f : PanelFields()) {
     SCOPED_TRACE(f.key.toStdString());
     const DeviceModel before = m;
-    StoreField(m, f, ShowField(m, f));
+    NormaliseField(m, f);
     for (int at : changedBytes(before.PanelImage, m.PanelImage)) EXPECT_TRUE(mayChange(f, Device::Panel, at)) << at;
     for (int at : changedBytes(before.ModuleImage, m.ModuleImage)) EXPECT_TRUE(mayChange(f, Device::Module, at)) << at;
   }
@@ -255,10 +254,9 @@ TEST(PanelFields, SettingTheShownValueOfAnyFieldChangesNothing) {
   for (const Field &f : PanelFields()) {
     SCOPED_TRACE(f.key.toStdString());
     const QString shown = ShowField(m, f);
-    const QString refused = StoreField(m, f, shown);
-    const bool readOnly = f.codec->name == QByteArray("hex16");
-    const bool noSelection = shown == "-1";  // a combo box with a value outside its list
-    EXPECT_EQ(refused.isEmpty(), !readOnly && !noSelection) << shown.toStdString();
+    // Taken back unchanged, also by a field the page only shows and by a
+    // combo box with a value outside its list ("-1").
+    EXPECT_EQ(StoreField(m, f, shown), "");
     EXPECT_EQ(ShowField(m, f), shown);
   }
   EXPECT_EQ(changedBytes(settled.PanelImage, m.PanelImage), std::vector<int>{});

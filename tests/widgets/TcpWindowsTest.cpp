@@ -69,6 +69,14 @@ TEST_F(TcpServerWindowTest, ShowingWithAStoredZeroShowsAndStoresTheDefaultPort) 
   EXPECT_TRUE(window->portField()->isEnabled());
 }
 
+TEST_F(TcpServerWindowTest, HasNoMaximiseButton) {
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 TEST_F(TcpServerWindowTest, LeavingThePortFieldKeepsItWithinTheTcpPorts) {
   show();
   const struct {
