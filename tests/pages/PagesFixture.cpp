@@ -128,6 +128,8 @@ Image RealisticModule() {
       EXPECT_EQ(StoreField(m, *FindField(event + phone), "1"), "");
     EXPECT_EQ(StoreField(m, *FindField(event + "text"), events[k - 1].text), "");
   }
+  // As a module holds them: every setting in the form its page shows it.
+  for (const Field &f : ModuleFields()) LoadField(m, f);
   return m.ModuleImage;
 }
 
