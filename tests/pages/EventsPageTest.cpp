@@ -23,7 +23,16 @@ Image fullLog() {
   return panel;
 }
 
-using EventsPageTest = PagesFixture;
+struct EventsPageTest : PagesFixture {
+  // The page on screen at the given height with a full log loaded and laid out.
+  void showFullLog(EventsPage &page, int height) {
+    read(Device::Panel, fullLog());
+    page.resize(700, height);
+    page.show();
+    page.load(model);
+    QCoreApplication::processEvents();
+  }
+};
 
 TEST_F(EventsPageTest, BeforeAnyReadTheGridHas55EmptyRows) {
   EventsPage page(model);
@@ -49,12 +58,8 @@ TEST_F(EventsPageTest, AFullLogShowsItsOldestEventToo) {
 }
 
 TEST_F(EventsPageTest, OnlyTheRowsInViewAreDecoded) {
-  read(Device::Panel, fullLog());
   EventsPage page(model);
-  page.resize(700, 400);
-  page.show();
-  page.load(model);
-  QCoreApplication::processEvents();
+  showFullLog(page, 400);
   page.grid()->viewport()->repaint();
   const int visible = page.grid()->rowAt(page.grid()->viewport()->height() - 1) + 1;
   EXPECT_GT(page.eventModel()->decodedCount(), 0);
@@ -65,12 +70,8 @@ TEST_F(EventsPageTest, OnlyTheRowsInViewAreDecoded) {
 }
 
 TEST_F(EventsPageTest, AResizeKeepsTheScrollPositionAndTheDecodedRows) {
-  read(Device::Panel, fullLog());
   EventsPage page(model);
-  page.resize(700, 300);
-  page.show();
-  page.load(model);
-  QCoreApplication::processEvents();
+  showFullLog(page, 300);
   page.grid()->scrollTo(page.eventModel()->index(200, 0));
   page.grid()->viewport()->repaint();
   const int top = page.grid()->rowAt(0), decoded = page.eventModel()->decodedCount();
