@@ -100,11 +100,11 @@ constexpr Setting kDefaultSettings[] = {
     {"module.station1.mode", "2"},
     {"module.module.remoteprogramming", "1"},
     {"module.module.programmingsms", "PROG"},
-    {"module.smsevent1.qualifier", "1"},
+    {"module.smsevent1.qualifier", "0"},
     {"module.smsevent1.code", "130"},
     {"module.smsevent1.a", "1"},
     {"module.smsevent1.text", "Wlamanie"},
-    {"module.smsevent2.qualifier", "1"},
+    {"module.smsevent2.qualifier", "0"},
     {"module.smsevent2.code", "301"},
     {"module.smsevent2.a", "1"},
     {"module.smsevent2.text", "Brak zasilania 230V"},
@@ -137,6 +137,10 @@ SimMemory DefaultMemory(QStringList *problems) {
                               : QStringLiteral("no field %1").arg(QString::fromLatin1(s.key));
     if (!why.isEmpty() && problems) *problems << why;
   }
+  // The SMS events not set above have no code, as in a new module.
+  for (int k = 3; k <= kModuleSmsEventCount; ++k)
+    if (const Field *code = FindField(QStringLiteral("module.smsevent%1.code").arg(k)))
+      StoreField(model, *code, QString());
   // The simulated devices hold every setting in the form their pages show
   // it, so looking at a page of a fresh read changes nothing.
   for (const Field &f : AllFields()) LoadField(model, f);
