@@ -137,6 +137,10 @@ SimMemory DefaultMemory(QStringList *problems) {
                               : QStringLiteral("no field %1").arg(QString::fromLatin1(s.key));
     if (!why.isEmpty() && problems) *problems << why;
   }
+  // Telephone numbers not set above are empty, as in a new module.
+  for (const Field &f : ModuleFields())
+    if (f.codec->name == QLatin1String("mphone") && ShowField(model, f) == QString(16, u'0'))
+      StoreField(model, f, QString());
   // The SMS events not set above have no code, as in a new module.
   for (int k = 3; k <= kModuleSmsEventCount; ++k)
     if (const Field *code = FindField(QStringLiteral("module.smsevent%1.code").arg(k)))
