@@ -231,6 +231,34 @@ TEST(CliShow, PendingEditsAreMarkedAndDiffListsTheChangedSettings) {
   }
 }
 
+TEST(CliDiff, PendingListsAFilesEditsAsBaselineAndImage) {
+  test::TempDir dir;
+  DeviceModel m = randomModel(12);
+  const QString clean = saveModel(dir, "clean.r8j", m);
+  ASSERT_EQ(StoreField(m, *FindField("panel.input2.name"), "Okno"), "");
+  ASSERT_EQ(StoreField(m, *FindField("module.gprs.apn"), "internet"), "");
+  const QString edited = saveModel(dir, "edited.r8j", m);
+
+  EXPECT_EQ(RunCli({"diff", "--pending", clean}).out, "");
+  const auto r = RunCli({"diff", "--pending", edited});
+  EXPECT_EQ(r.exitCode, 0);
+  QStringList marked;  // what show marks pending, in table order
+  for (const QString &line : RunCli({"show", edited}).lines())
+    if (line.endsWith(" *")) marked << line.section(" = ", 0, 0);
+  QStringList listed;
+  for (const QString &line : r.lines()) {
+    const QStringList c = line.split(u'\t');
+    ASSERT_EQ(c.size(), 3) << line.toStdString();
+    listed << c[0];
+    const Field &f = *FindField(c[0]);
+    EXPECT_EQ(c[1], cli::EscapeValue(ShowField(m, f, true)));
+    EXPECT_EQ(c[2], cli::EscapeValue(ShowField(m, f)));
+  }
+  EXPECT_EQ(listed, marked);
+  EXPECT_TRUE(listed.contains("panel.input2.name") && listed.contains("module.gprs.apn"));
+  EXPECT_EQ(RunCli({"diff", "--pending", dir.path("missing.r8j")}).exitCode, 2);
+}
+
 TEST(CliDecodeEvents, PrintsTheEventPageRowsOnePerLine) {
   test::TempDir dir;
   const QString path = saveModel(dir, "events.r8j", randomModel(5));
