@@ -171,8 +171,8 @@ void CompareDialog::compareAgain() {
     row->setText(kDevice, DeviceTitle(d.field->device));
     row->setText(kPage, FieldPage(*d.field));
     row->setText(kCaption, d.field->caption);
-    row->setText(kCurrent, d.current);
-    row->setText(kOther, d.other);
+    row->setText(kCurrent, ReadableValue(*d.field, d.current));
+    row->setText(kOther, ReadableValue(*d.field, d.other));
     row->setText(kKey, d.field->key);
     row->setCheckState(kDevice, Qt::Unchecked);
     row->setData(kDevice, Qt::UserRole, int(i));

@@ -48,6 +48,21 @@ QString DeviceTitle(Device device) {
   return device == Device::Panel ? QStringLiteral("VR8+") : QStringLiteral("Q2+");
 }
 
+QString ReadableValue(const Field &field, const QString &shown) {
+  switch (field.control) {
+  case Control::CheckBox:
+    return shown == u"1" ? QStringLiteral("tak") : shown == u"0" ? QStringLiteral("nie") : shown;
+  case Control::RadioGroup:
+  case Control::ComboBox: {
+    bool number = false;
+    const int index = shown.toInt(&number);
+    if (number && index >= 0 && index < field.items.size()) return field.items[index];
+    return number && index < 0 ? QStringLiteral("(brak)") : shown;
+  }
+  default: return shown;
+  }
+}
+
 std::vector<FieldDifference> CompareConfigurations(const DeviceModel &current,
                                                    const DeviceModel &other,
                                                    std::optional<Device> only) {

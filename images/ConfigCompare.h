@@ -13,6 +13,10 @@ QString FieldPage(const Field &field);
 // "VR8+" or "Q2+": the device a field belongs to, as the lists name it.
 QString DeviceTitle(Device device);
 
+// A shown value as a person reads it in a list: a check box's "1"/"0" as
+// "tak"/"nie", a radio or combo index as its item's text; others as shown.
+QString ReadableValue(const Field &field, const QString &shown);
+
 // One setting whose shown value differs between two configurations.
 struct FieldDifference {
   const Field *field = nullptr;

@@ -22,9 +22,10 @@ QStringList PagesOf(Device device) {
 
 QString Row(const DeviceModel &model, const Field &f) {
   const bool pending = FieldDiffers(model, f);
-  QString value = Html(ShowField(model, f));
+  QString value = Html(ReadableValue(f, ShowField(model, f)));
   if (pending)
-    value += QStringLiteral("<br><i>w urządzeniu: %1</i>").arg(Html(ShowField(model, f, true)));
+    value += QStringLiteral("<br><i>w urządzeniu: %1</i>")
+                 .arg(Html(ReadableValue(f, ShowField(model, f, true))));
   const QString colour =
       pending ? QStringLiteral(" bgcolor=\"#%1\"").arg(kChangedColourRgb, 6, 16, QLatin1Char('0'))
               : QString();

@@ -21,6 +21,26 @@ TEST(ConfigCompare, EveryFieldHasAPage) {
   EXPECT_EQ(FieldPage(field("module.smsevent12.code")), QStringLiteral("Powiadamianie SMS"));
 }
 
+TEST(ConfigCompare, ReadableValuesNameChoicesAndTicks) {
+  const Field *box = nullptr, *choice = nullptr, *text = FindField("panel.input1.name");
+  for (const Field &f : AllFields()) {
+    if (!box && f.control == Control::CheckBox) box = &f;
+    if (!choice && f.control == Control::ComboBox && f.items.size() > 1) choice = &f;
+  }
+  ASSERT_TRUE(box && choice);
+  const struct {
+    const Field *field;
+    QString shown, readable;
+  } cases[] = {{box, "1", "tak"},
+               {box, "0", "nie"},
+               {choice, "1", choice->items[1]},
+               {choice, "-1", "(brak)"},
+               {choice, QString::number(choice->items.size()), QString::number(choice->items.size())},
+               {text, "1", "1"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(ReadableValue(*c.field, c.shown), c.readable) << c.field->key.toStdString();
+}
+
 // Two configurations that differ in three settings of both devices.
 class ConfigCompareTest : public ::testing::Test {
 protected:
