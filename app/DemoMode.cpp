@@ -86,19 +86,17 @@ void DemoMode::panelReady() {
   disconnect(&panel_, &QProcess::readyReadStandardOutput, this, &DemoMode::panelReady);
   // The simulated panel's pseudo-terminal becomes the serial port.
   link_.transports().Comm1.DeviceName = QString::fromLocal8Bit(panelOutput_.left(end)).trimmed();
-  if (link_.transports().tcpChosen())
-    startModule();
-  else
-    link_.toggleConnection();
+  // Whenever the server listens (TCP/IP chosen now or later), the module calls.
+  connect(&link_.transports().server(), &TcpServerLink::stateChanged, this, &DemoMode::startModule);
+  link_.toggleConnection();  // opens the serial port, or starts the server
 }
 
 void DemoMode::startModule() {
-  link_.toggleConnection();  // with TCP/IP chosen: the server starts listening
-  const int port = link_.transports().server().serverPort();
-  if (!link_.transports().server().isListening()) return;  // the server said why
+  const TcpServerLink &server = link_.transports().server();
+  if (!server.isListening() || module_.state() != QProcess::NotRunning) return;
   startSimulator(module_, {QStringLiteral("module"), QStringLiteral("--connect"),
-                           QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--with-panel"),
-                           QStringLiteral("--stay")});
+                           QStringLiteral("127.0.0.1:%1").arg(server.serverPort()),
+                           QStringLiteral("--with-panel"), QStringLiteral("--stay")});
 }
 
 void DemoMode::complain(const QString &text) {

@@ -11,9 +11,9 @@ class DeviceLink;
 
 // "vr8q2 --demo": the program with simulated devices beside it, for trying it
 // out without hardware. The simulator (vr8q2-sim, next to the executable)
-// plays the panel on a pseudo-terminal that becomes the serial port; with
-// TCP/IP chosen it also plays the module, calling the program's server with
-// the panel behind it. Nothing of this reaches the program's own code paths:
+// plays the panel on a pseudo-terminal that becomes the serial port; once
+// the program's TCP/IP server listens (TCP/IP chosen at start or later) it
+// also plays the module, calling that server with the panel behind it. Nothing of this reaches the program's own code paths:
 // it only sets the serial port's name and presses the connection button.
 class DemoMode : public QObject {
   Q_OBJECT
@@ -28,6 +28,8 @@ public:
 
 private:
   void panelReady();
+  // The simulated module calls the server once it listens (not again while
+  // it runs).
   void startModule();
   bool startSimulator(QProcess &process, const QStringList &arguments);
   void complain(const QString &text);

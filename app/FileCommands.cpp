@@ -26,16 +26,17 @@ const QString kFilter = QStringLiteral("r8j (*.r8j)");
 const QString kExtension = QStringLiteral("r8j");
 
 QString runDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &folder,
-                  const QString &fileName) {
+                  const QString &fileName, const QString &filter = kFilter,
+                  const QString &extension = kExtension) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-  dialog.setNameFilter(kFilter);
-  dialog.setDefaultSuffix(kExtension);
-  // The program's save dialogs take the chosen name as the user's answer and
-  // never ask again before replacing a file.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(extension);
+  // The program's save dialogs of configurations take the chosen name as the
+  // user's answer and never ask again before replacing a file.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, filter == kFilter);
   dialog.setDirectory(folder);
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -50,6 +51,12 @@ QString QtFileDialogs::openFile(QWidget *owner, const QString &folder) {
 
 QString QtFileDialogs::saveFile(QWidget *owner, const QString &folder, const QString &fileName) {
   return runDialog(owner, QFileDialog::AcceptSave, folder, fileName);
+}
+
+QString QtFileDialogs::saveReportFile(QWidget *owner, const QString &folder,
+                                     const QString &fileName) {
+  return runDialog(owner, QFileDialog::AcceptSave, folder, fileName,
+                   QStringLiteral("PDF (*.pdf);;HTML (*.html *.htm)"), QStringLiteral("pdf"));
 }
 
 void QtFileDialogs::showError(QWidget *owner, const QString &text) {

@@ -19,6 +19,10 @@ public:
   // The chosen file, or empty when cancelled.
   virtual QString openFile(QWidget *owner, const QString &folder) = 0;
   virtual QString saveFile(QWidget *owner, const QString &folder, const QString &fileName) = 0;
+  // Where the configuration report goes (.pdf or .html); empty when cancelled.
+  virtual QString saveReportFile(QWidget *owner, const QString &folder, const QString &fileName) {
+    return saveFile(owner, folder, fileName);
+  }
   // A message box centred on the owner.
   virtual void showError(QWidget *owner, const QString &text) = 0;
   // Unsaved changes: "Zapisz", "Nie zapisuj" or "Anuluj". `fileName` is the
@@ -32,6 +36,7 @@ class QtFileDialogs : public FileDialogs {
 public:
   QString openFile(QWidget *owner, const QString &folder) override;
   QString saveFile(QWidget *owner, const QString &folder, const QString &fileName) override;
+  QString saveReportFile(QWidget *owner, const QString &folder, const QString &fileName) override;
   void showError(QWidget *owner, const QString &text) override;
   UnsavedAnswer askToSave(QWidget *owner, const QString &fileName) override;
 };

@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/BackupsDialog.h"
+#include "app/CompareDialog.h"
+#include "app/EditHistory.h"
 #include "app/FileCommands.h"
 #include "app/FileDrop.h"
 #include "app/IdleUpdater.h"
@@ -19,11 +21,17 @@
 #include "images/Accessors.h"
 #include "module/ModuleMap.h"
 #include "panel/PanelMap.h"
+#include "report/ReportFiles.h"
+#include "link/LinkSequencer.h"
 #include "transport/PortSettings.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -57,7 +65,8 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption) {
 
 MainWindow::MainWindow(const ShellServices &services, bool serviceMode, QWidget *parent)
     : QMainWindow(parent), model_(services.model), pageServices_(services.model, services.cidCodes),
-      link_(services.link), file_(services.file), serviceMode_(serviceMode) {
+      link_(services.link), file_(services.file), dialogs_(services.dialogs),
+      serviceMode_(serviceMode) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("VR8+/Q2+"));
   setWindowIcon(LoadProgramIcon());
@@ -68,6 +77,7 @@ MainWindow::MainWindow(const ShellServices &services, bool serviceMode, QWidget 
   files_ = new FileCommands(model_, file_, link_, services.dialogs, this);
   questions_ = std::make_unique<MessagePrompts>(this);
   guard_ = new TransferGuard(model_, link_, file_, *questions_, this);
+  history_ = new EditHistory(model_, this);
   buildMenus();
   buildLayout(services);
   status_ = new TransferStatus(link_, transferText_, moduleStrip_->gauge(), this);
@@ -104,8 +114,23 @@ void MainWindow::buildMenus() {
   saveAsItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   fileMenu->addSeparator();
   backupsItem_ = menuItem(fileMenu, "backupsItem", QStringLiteral("Kopie zapasowe…"));
+  compareItem_ = menuItem(fileMenu, "compareItem", QStringLiteral("Porównaj…"));
+  reportItem_ = menuItem(fileMenu, "reportItem", QStringLiteral("Raport…"));
   fileMenu->addSeparator();
   exitItem_ = menuItem(fileMenu, "Exit1", QStringLiteral("Wyjście"));
+
+  QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edycja"));
+  editMenu->setObjectName(QStringLiteral("editMenu"));
+  undoItem_ = history_->stack()->createUndoAction(editMenu, QStringLiteral("Cofnij"));
+  undoItem_->setObjectName(QStringLiteral("undoItem"));
+  undoItem_->setShortcut(QKeySequence::Undo);
+  redoItem_ = history_->stack()->createRedoAction(editMenu, QStringLiteral("Ponów"));
+  redoItem_->setObjectName(QStringLiteral("redoItem"));
+  redoItem_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+  editMenu->addAction(undoItem_);
+  editMenu->addAction(redoItem_);
+  qApp->installEventFilter(this);
 
   QMenu *linkMenu = menuBar()->addMenu(QStringLiteral("Konfiguracja"));
   linkMenu->setObjectName(QStringLiteral("Komunikacja1"));
@@ -151,7 +176,8 @@ void MainWindow::buildLayout(const ShellServices &services) {
   pageServices_.serviceMode = serviceMode_;
   pageServices_.mainWindow = this;
   pageServices_.showMessage = [this](const QString &text) { statusBar()->showMessage(text, kMessageMs); };
-  pageServices_.edited = [this](const EditSnapshot &) {
+  pageServices_.edited = [this](const EditSnapshot &before) {
+    history_->record(before);
     statusBar()->clearMessage();
     updateModifiedMarkers();
   };
@@ -183,6 +209,8 @@ void MainWindow::connectCommands() {
   connect(recent_, &RecentFiles::openRequested, this, [this](const QString &path) { openFile(path); });
   connect(new FileDrop(this), &FileDrop::dropped, this, [this](const QString &path) { openFile(path); });
   connect(backupsItem_, &QAction::triggered, this, &MainWindow::showBackups);
+  connect(compareItem_, &QAction::triggered, this, &MainWindow::showCompare);
+  connect(reportItem_, &QAction::triggered, this, &MainWindow::saveReport);
   connect(guard_, &TransferGuard::backupFailed, status_, &TransferStatus::showNote);
   connect(exitItem_, &QAction::triggered, this, &QWidget::close);
   connect(aboutItem_, &QAction::triggered, this, &MainWindow::aboutRequested);
@@ -203,9 +231,18 @@ void MainWindow::connectCommands() {
   connect(tree_, &NavigationTree::nodeSelected, this, &MainWindow::selectPage);
   connect(tree_, &NavigationTree::focusEntered, this, &MainWindow::updateModifiedMarkers);
   // A loaded file or a device transfer: the page on view shows the new values.
-  const auto reselect = [this] { tree_->selectNode(tree_->selectedNode()); };
-  connect(files_, &FileCommands::loaded, this, reselect);
-  connect(&link_, &ShellLink::imagesChanged, this, reselect);
+  connect(files_, &FileCommands::loaded, this, &MainWindow::showImagesAgain);
+  connect(&link_, &ShellLink::imagesChanged, this, &MainWindow::showImagesAgain);
+  // Undo and redo likewise, and the tree's markers follow the images.
+  connect(history_, &EditHistory::imagesRestored, this, [this] {
+    showImagesAgain();
+    updateModifiedMarkers();
+  });
+  // Edits made before a read or a load are not undone over its bytes.
+  connect(files_, &FileCommands::loaded, history_, &EditHistory::clear);
+  connect(&link_, &ShellLink::operationFinished, this, [this](int operation) {
+    if (operation == kReadPanel || operation == kReadModule) history_->clear();
+  });
 
   connect(&link_, &ShellLink::panelStatusChanged, panelStrip_, &PanelStatusStrip::ShowPanelStatus);
   connect(&link_, &ShellLink::moduleStatusChanged, moduleStrip_,
@@ -255,7 +292,9 @@ void MainWindow::updateModifiedMarkers() {
 }
 
 void MainWindow::readAfterAsking() {
-  if (files_->confirmUnsaved()) link_.read();
+  if (!files_->confirmUnsaved()) return;
+  history_->clear();
+  link_.read();
 }
 
 void MainWindow::openFile(const QString &path, bool asCopy) {
@@ -269,6 +308,35 @@ void MainWindow::showBackups() {
     openFile(dialog.chosenPath(), true);
 }
 
+CompareDialog *MainWindow::showCompare() {
+  auto *dialog = new CompareDialog(pageServices_, dialogs_, file_.dataFolder,
+                                   guard_->backupFolder(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);  // its rows stay true to the images
+  connect(dialog, &CompareDialog::applied, this, &MainWindow::showImagesAgain);
+  dialog->show();
+  return dialog;
+}
+
+void MainWindow::saveReport() {
+  const QFileInfo current(file_.currentFileName);
+  const QString suggested = current.fileName().isEmpty()
+                                ? QStringLiteral("raport.pdf")
+                                : current.completeBaseName() + QStringLiteral(".pdf");
+  const QString path = dialogs_.saveReportFile(this, file_.dataFolder, suggested);
+  if (path.isEmpty()) return;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const auto format = suffix == u"html" || suffix == u"htm" ? ReportFormat::Html : ReportFormat::Pdf;
+  const QString refused = WriteReport(model_, current.fileName(), path, format);
+  if (!refused.isEmpty())
+    dialogs_.showError(this, refused);
+  else
+    statusBar()->showMessage(QStringLiteral("Raport zapisany: %1").arg(QDir::toNativeSeparators(path)),
+                             kMessageMs);
+}
+
+void MainWindow::showImagesAgain() { tree_->selectNode(tree_->selectedNode()); }
+
 void MainWindow::closeEvent(QCloseEvent *event) {
   if (!files_->confirmUnsaved()) {
     event->ignore();  // the installer chose to stay
@@ -277,6 +345,18 @@ void MainWindow::closeEvent(QCloseEvent *event) {
   storeSettings();
   event->accept();
   Q_EMIT closed();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool undoKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                         key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    // Left unaccepted, the key goes to the window's own undo and redo.
+    if (undoKey && widget && isAncestorOf(widget)) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

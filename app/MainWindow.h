@@ -11,7 +11,9 @@ class QLabel;
 
 namespace vr8 {
 
+class CompareDialog;
 class ConfigFile;
+class EditHistory;
 class FileCommands;
 class FileDialogs;
 class IdleUpdater;
@@ -67,7 +69,15 @@ public:
   TransferGuard *transferGuard() const { return guard_; }
   TransferStatus *transferStatus() const { return status_; }
   RecentFiles *recentFiles() const { return recent_; }
+  EditHistory *editHistory() const { return history_; }
+  QAction *undoItem() const { return undoItem_; }
+  QAction *redoItem() const { return redoItem_; }
   QLabel *transferText() const { return transferText_; }
+
+  // "Porównaj…": the compare dialog, open beside the window until closed.
+  CompareDialog *showCompare();
+  // "Raport…": the configuration report as PDF or HTML, where the user says.
+  void saveReport();
 
   // The modified markers of the two group nodes, as the tree shows them on focus.
   void updateModifiedMarkers();
@@ -80,6 +90,9 @@ Q_SIGNALS:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  // Ctrl+Z and Ctrl+Y undo the program's edits even in a focused text box,
+  // whose own undo would only add an edit.
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -94,11 +107,14 @@ private:
   // A recent, dropped or backup file, once unsaved changes were dealt with.
   void openFile(const QString &path, bool asCopy = false);
   void showBackups();
+  // The page on view shows the images again (after a load, a transfer, undo).
+  void showImagesAgain();
 
   DeviceModel &model_;
   PageServices pageServices_;
   ShellLink &link_;
   ConfigFile &file_;
+  FileDialogs &dialogs_;
   const bool serviceMode_;
   std::vector<int> eventColumns_;  // kept here until the event page keeps its own
 
@@ -111,7 +127,8 @@ private:
   QAction *openItem_ = nullptr, *saveItem_ = nullptr, *saveAsItem_ = nullptr;
   QAction *exitItem_ = nullptr, *tcpItem_ = nullptr, *serialItem_ = nullptr;
   QAction *portsItem_ = nullptr, *factoryItem_ = nullptr, *aboutItem_ = nullptr;
-  QAction *backupsItem_ = nullptr;
+  QAction *backupsItem_ = nullptr, *compareItem_ = nullptr, *reportItem_ = nullptr;
+  QAction *undoItem_ = nullptr, *redoItem_ = nullptr;
   QMenu *recentMenu_ = nullptr;
   QLabel *transferText_ = nullptr;
   FileCommands *files_ = nullptr;
@@ -120,6 +137,7 @@ private:
   TransferGuard *guard_ = nullptr;
   TransferStatus *status_ = nullptr;
   RecentFiles *recent_ = nullptr;
+  EditHistory *history_ = nullptr;
 };
 
 }  // namespace vr8

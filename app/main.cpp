@@ -24,13 +24,13 @@ constexpr int kSplashMs = 1000;
 // Logs (category vr8q2.startup) when the main window is first on screen.
 class FirstExposure : public QObject {
 public:
-  FirstExposure(const QElapsedTimer &sinceStart, const QElapsedTimer &sinceCreation)
-      : sinceStart_(sinceStart), sinceCreation_(sinceCreation) {}
+  FirstExposure(const QElapsedTimer &sinceStart, const QElapsedTimer &sinceSplash)
+      : sinceStart_(sinceStart), sinceSplash_(sinceSplash) {}
   bool eventFilter(QObject *window, QEvent *event) override {
     if (event->type() == QEvent::Expose) {
       window->removeEventFilter(this);
-      qCDebug(lcStartup) << "main window on screen" << sinceCreation_.elapsed()
-                         << "ms after its creation began," << sinceStart_.elapsed()
+      qCDebug(lcStartup) << "main window on screen" << sinceSplash_.elapsed()
+                         << "ms after the splash went," << sinceStart_.elapsed()
                          << "ms after start with the splash's" << kSplashMs << "ms";
       deleteLater();
     }
@@ -39,20 +39,25 @@ public:
 
 private:
   const QElapsedTimer &sinceStart_;
-  const QElapsedTimer sinceCreation_;
+  const QElapsedTimer sinceSplash_;
 };
 
+// The windows, made while the splash shows. Service mode: "/vxqt", exactly
+// so, as the first argument.
+void createWindows(Program &program, SplashWindow &splash, const QStringList &args) {
+  program.createWindows(splash, args.size() > 1 && IsServiceSwitch(args.at(1)));
+}
+
+// The splash's time is up: the main window, made already, takes its place.
 void start(Program &program, SplashWindow &splash, const QStringList &args,
            const QElapsedTimer &sinceStart) {
-  QElapsedTimer creation;
-  creation.start();
-  // Service mode: "/vxqt", exactly so, as the first argument.
-  program.createWindows(splash, args.size() > 1 && IsServiceSwitch(args.at(1)));
+  QElapsedTimer sinceSplash;
+  sinceSplash.start();
   MainWindow &main = program.mainWindow();
   splash.hide();
   main.show();
   if (lcStartup().isDebugEnabled() && main.windowHandle())
-    main.windowHandle()->installEventFilter(new FirstExposure(sinceStart, creation));
+    main.windowHandle()->installEventFilter(new FirstExposure(sinceStart, sinceSplash));
   if (DemoMode::Requested(args)) (new DemoMode(program.link(), &main))->start();
 }
 
@@ -71,10 +76,14 @@ int main(int argc, char **argv) {
   splash.centreOn(nullptr);
   splash.show();
 
-  // The splash stays for a second while the event loop runs; then the windows are made.
+  // The splash stays for a second while the event loop runs. The windows are
+  // made meanwhile, once the splash is painted, so that the main window
+  // appears the moment the splash goes.
   vr8::Program program;
   QObject::connect(&program, &vr8::Program::finished, &app, &QCoreApplication::quit);
   QTimer::singleShot(vr8::kSplashMs, &app,
                      [&] { vr8::start(program, splash, app.arguments(), sinceStart); });
+  QCoreApplication::processEvents();
+  QTimer::singleShot(0, &app, [&] { vr8::createWindows(program, splash, app.arguments()); });
   return app.exec();
 }

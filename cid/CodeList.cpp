@@ -81,7 +81,16 @@ QString TrimControls(const QString &text) {
 
 }  // namespace
 
-QString CodeFileFolder() { return QCoreApplication::applicationDirPath(); }
+QString CodeFileFolder() {
+  const QDir beside(QCoreApplication::applicationDirPath());
+  const QStringList codeFiles{QStringLiteral("cid.*")};
+  if (!beside.entryList(codeFiles, QDir::Files).isEmpty()) return beside.path();
+  // Installed: the programs in bin/, the code files in share/vr8q2.
+  const QDir installed(beside.filePath(QStringLiteral("../share/vr8q2")));
+  if (!installed.entryList(codeFiles, QDir::Files).isEmpty())
+    return QDir::cleanPath(installed.path());
+  return beside.path();
+}
 
 std::optional<QString> CodeListEntry(const QString &line) {
   if (line.size() < kShortestLine) return std::nullopt;

@@ -21,7 +21,9 @@ inline const QString kFallbackCodeFile = QStringLiteral("cid.eng");
 // description of any code while the list is empty.
 inline const QString kNoCodeDefinitions = QStringLiteral("* brak definicji kodów CID *");
 
-// The folder of the code files: the one the program itself lies in.
+// The folder of the code files: the one the program itself lies in, or, for
+// an installed program without code files beside it, share/vr8q2 beside its
+// bin folder.
 QString CodeFileFolder();
 
 // Reads "cid." + language from the folder; if that gives fewer than five

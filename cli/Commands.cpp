@@ -13,6 +13,7 @@ const QList<Command> &Commands() {
       {"set", CmdSet},
       {"diff", CmdDiff},
       {"decode-events", CmdDecodeEvents},
+      {"report", CmdReport},
       // The link: FILE arguments as counted.
       {"read", nullptr, &LinkSession::cmdRead, 1, 1},
       {"write", nullptr, &LinkSession::cmdWrite, 1, 1},

@@ -3,8 +3,12 @@
 #include "cli/CliOutput.h"
 #include "cli/ValueEscapes.h"
 #include "events/EventLines.h"
+#include "images/ConfigCompare.h"
 #include "images/ConfigFile.h"
 #include "images/Field.h"
+#include "report/ReportFiles.h"
+
+#include <QFileInfo>
 
 #include <optional>
 
@@ -93,17 +97,23 @@ int CmdSet(const QStringList &args) {
 }
 
 int CmdDiff(const QStringList &args) {
+  const bool pending = args.size() == 2 && args[0] == u"--pending";
   if (args.size() != 2) return fail("usage: vr8q2-cli diff A B");
   int code = kExitDone;
-  auto a = loadOrFail(args[0], code);
+  auto a = loadOrFail(args[pending ? 1 : 0], code);
   if (!a) return code;
-  auto b = loadOrFail(args[1], code);
-  if (!b) return code;
-  for (const Field &f : AllFields()) {
-    const QString va = EscapeValue(ShowField(*a, f));
-    const QString vb = EscapeValue(ShowField(*b, f));
-    if (va != vb) out() << f.key << '\t' << va << '\t' << vb << '\n';
+  // A file's pending edits read as a diff of its baselines (A) and images (B).
+  std::vector<FieldDifference> found;
+  if (pending) {
+    found = PendingEdits(*a);
+    for (FieldDifference &d : found) std::swap(d.current, d.other);
+  } else {
+    auto b = loadOrFail(args[1], code);
+    if (!b) return code;
+    found = CompareConfigurations(*a, *b);
   }
+  for (const FieldDifference &d : found)
+    out() << d.field->key << '\t' << EscapeValue(d.current) << '\t' << EscapeValue(d.other) << '\n';
   out().flush();
   return kExitDone;
 }
@@ -116,6 +126,17 @@ int CmdDecodeEvents(const QStringList &args) {
   for (const QString &line : EventLines(model->PanelImage)) out() << line << '\n';
   out().flush();
   return kExitDone;
+}
+
+int CmdReport(const QStringList &args) {
+  const char *usage = "usage: vr8q2-cli report FILE --pdf OUT | --html OUT";
+  if (args.size() != 3 || (args[1] != u"--pdf" && args[1] != u"--html")) return fail(usage);
+  int code = kExitDone;
+  auto model = loadOrFail(args[0], code);
+  if (!model) return code;
+  const QString refused = WriteReport(*model, QFileInfo(args[0]).fileName(), args[2],
+                                      args[1] == u"--pdf" ? ReportFormat::Pdf : ReportFormat::Html);
+  return refused.isEmpty() ? kExitDone : fail(refused);
 }
 
 }  // namespace vr8::cli

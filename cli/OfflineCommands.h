@@ -10,5 +10,7 @@ int CmdShow(const QStringList &args);
 int CmdSet(const QStringList &args);
 int CmdDiff(const QStringList &args);
 int CmdDecodeEvents(const QStringList &args);
+// report FILE --pdf OUT | --html OUT (needs a QGuiApplication for --pdf).
+int CmdReport(const QStringList &args);
 
 }  // namespace vr8::cli

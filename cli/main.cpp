@@ -7,7 +7,10 @@
 #include "cli/LinkSession.h"
 #include "cli/TransferSafety.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <memory>
 
 using namespace vr8::cli;
 
@@ -21,7 +24,10 @@ const char *kUsage =
     "  show FILE [KEY...]          show settings (\" *\" marks a pending edit)\n"
     "  set FILE KEY=VALUE...       change settings as the editor pages would\n"
     "  diff A B                    settings whose values differ between two files\n"
+    "  diff --pending FILE         FILE's pending edits (A: its baselines, B: its images)\n"
     "  decode-events FILE          the panel's event log, newest first\n"
+    "  report FILE --pdf OUT | --html OUT\n"
+    "                              every setting by device and page, pending edits marked\n"
     "\n"
     "Link commands:\n"
     "  vr8q2-cli [--serial DEVICE | --listen PORT [--bind ADDR]] [--timeout SECONDS]\n"
@@ -44,8 +50,15 @@ const char *kUsage =
 }  // namespace
 
 int main(int argc, char *argv[]) {
-  QCoreApplication app(argc, argv);
-  QStringList args = app.arguments().mid(1);
+  // The report's PDF is laid out with fonts, which takes a GUI application;
+  // it needs no display.
+  const bool report = std::any_of(argv + 1, argv + argc,
+                                  [](const char *arg) { return qstrcmp(arg, "report") == 0; });
+  if (report && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> app(report ? new QGuiApplication(argc, argv)
+                                                     : new QCoreApplication(argc, argv));
+  QStringList args = app->arguments().mid(1);
   const bool noBackup = TakeNoBackupOption(args);
   if (args.isEmpty() || args[0] == u"--help" || args[0] == u"-h") {
     (args.isEmpty() ? err() : out()) << kUsage;

@@ -1,7 +1,9 @@
 #pragma once
 #include "cid/CodeList.h"
+#include "images/ConfigCompare.h"
 #include "images/DeviceModel.h"
 #include "images/Field.h"
+#include "images/ImageEdit.h"
 
 #include <QString>
 #include <functional>
@@ -9,12 +11,6 @@
 class QWidget;
 
 namespace vr8 {
-
-// Both working images as they were before a user edit (for undo).
-struct EditSnapshot {
-  Image panel;
-  Image module;
-};
 
 // What an editor page takes from the program: the images, the Contact ID
 // descriptions, the mode, and the way every user edit reaches the images.
@@ -38,10 +34,17 @@ public:
   // was stored.
   bool store(const Field &field, const QString &value);
   bool store(const QString &key, const QString &value);
+  // Values taken from another configuration (the compare dialog): one user
+  // edit of them all, named `what`; returns the refusals (see ApplyDifferences).
+  QStringList apply(const std::vector<FieldDifference> &chosen, const QString &what);
+  // A byte typed into a raw view of a working image: stored as it is.
+  void storeByte(Device device, int offset, quint8 value);
   // The last refusal shown, empty after a stored edit.
   const QString &lastRefusal() const { return lastRefusal_; }
 
 private:
+  // Calls `edited` when the working images differ from `before`.
+  void reportEdit(const EditSnapshot &before);
   QString lastRefusal_;
 };
 

@@ -54,8 +54,8 @@ public:
 
 }  // namespace
 
-RawImageModel::RawImageModel(DeviceModel &model, Device device, QObject *parent)
-    : QAbstractTableModel(parent), model_(model), device_(device) {}
+RawImageModel::RawImageModel(PageServices &services, Device device, QObject *parent)
+    : QAbstractTableModel(parent), services_(services), device_(device) {}
 
 int RawImageModel::address(const QModelIndex &index) {
   if (!index.isValid() || index.column() >= kTextColumn) return -1;
@@ -72,7 +72,7 @@ int RawImageModel::columnCount(const QModelIndex &parent) const {
 
 QVariant RawImageModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid()) return {};
-  const Image &image = model_.image(device_);
+  const Image &image = services_.model.image(device_);
   const int at = address(index);
   switch (role) {
     case Qt::DisplayRole:
@@ -86,7 +86,7 @@ QVariant RawImageModel::data(const QModelIndex &index, int role) const {
       // The text column keeps the grid's own colour; a byte cell is in the
       // window colour unless it differs from the baseline.
       if (at < 0) return QGuiApplication::palette().button();
-      if (image[at] != model_.baseline(device_)[at])
+      if (image[at] != services_.model.baseline(device_)[at])
         return QBrush(QColor(QRgb(kChangedColourRgb)));
       return QGuiApplication::palette().base();
     case Qt::ForegroundRole:
@@ -118,7 +118,7 @@ Qt::ItemFlags RawImageModel::flags(const QModelIndex &index) const {
 bool RawImageModel::setData(const QModelIndex &index, const QVariant &value, int role) {
   const int at = address(index);
   if (role != Qt::EditRole || at < 0) return false;
-  model_.image(device_)[at] = quint8(HexToInt(value.toString()) & 0xFF);
+  services_.storeByte(device_, at, quint8(HexToInt(value.toString()) & 0xFF));
   // The whole row: the byte and the row's text. (A change reported for the
   // edited cell alone would make the view rewrite the editor's text.)
   Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), kTextColumn));
@@ -129,8 +129,8 @@ void RawImageModel::refresh() {
   Q_EMIT dataChanged(index(0, 0), index(kRows - 1, kTextColumn));
 }
 
-RawImageView::RawImageView(DeviceModel &model, Device device, QWidget *parent)
-    : QTableView(parent), model_(new RawImageModel(model, device, this)) {
+RawImageView::RawImageView(PageServices &services, Device device, QWidget *parent)
+    : QTableView(parent), model_(new RawImageModel(services, device, this)) {
   setModel(model_);
   setItemDelegate(new ByteCellDelegate(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -171,13 +171,13 @@ QModelIndex RawImageView::gridCell(int row, int column) const {
 
 void RawImageView::refresh() { model_->refresh(); }
 
-PanelHexView::PanelHexView(DeviceModel &model, QWidget *parent)
-    : RawImageView(model, Device::Panel, parent) {
+PanelHexView::PanelHexView(PageServices &services, QWidget *parent)
+    : RawImageView(services, Device::Panel, parent) {
   setObjectName(QStringLiteral("StringGrid1"));
 }
 
-ModuleHexView::ModuleHexView(DeviceModel &model, QWidget *parent)
-    : RawImageView(model, Device::Module, parent) {
+ModuleHexView::ModuleHexView(PageServices &services, QWidget *parent)
+    : RawImageView(services, Device::Module, parent) {
   setObjectName(QStringLiteral("SG_Q2hex"));
 }
 

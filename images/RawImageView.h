@@ -1,5 +1,6 @@
 #pragma once
 #include "images/DeviceModel.h"
+#include "images/PageServices.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -9,8 +10,8 @@ namespace vr8 {
 // One device image as a hexadecimal dump, 16 bytes a row: 128 rows of 16
 // byte cells and the row's text (TextDump). Every cell is read from the
 // image when it is painted, so changes made elsewhere show at the next
-// repaint. An edited byte goes straight into the image; the baseline is never
-// touched, so the byte shows in the changed colour until its block is read or
+// repaint. An edited byte goes into the image as a user edit of the page
+// services (so it can be undone); the baseline is never touched, so the byte shows in the changed colour until its block is read or
 // written again.
 class RawImageModel : public QAbstractTableModel {
 public:
@@ -18,7 +19,7 @@ public:
   static constexpr int kRows = kImageSize / kBytesPerRow;  // 128
   static constexpr int kTextColumn = kBytesPerRow;         // after the 16 byte columns
 
-  RawImageModel(DeviceModel &model, Device device, QObject *parent = nullptr);
+  RawImageModel(PageServices &services, Device device, QObject *parent = nullptr);
 
   Device device() const { return device_; }
   // The device address of a byte cell, or -1 for the text column.
@@ -37,7 +38,7 @@ public:
   void refresh();
 
 private:
-  DeviceModel &model_;
+  PageServices &services_;
   const Device device_;
 };
 
@@ -48,7 +49,7 @@ private:
 class RawImageView : public QTableView {
   Q_OBJECT
 public:
-  RawImageView(DeviceModel &model, Device device, QWidget *parent = nullptr);
+  RawImageView(PageServices &services, Device device, QWidget *parent = nullptr);
 
   RawImageModel *imageModel() const { return model_; }
   // The cell at a row and column of the grid as the user counts them, with
@@ -68,13 +69,13 @@ private:
 class PanelHexView : public RawImageView {
   Q_OBJECT
 public:
-  explicit PanelHexView(DeviceModel &model, QWidget *parent = nullptr);
+  explicit PanelHexView(PageServices &services, QWidget *parent = nullptr);
 };
 
 class ModuleHexView : public RawImageView {
   Q_OBJECT
 public:
-  explicit ModuleHexView(DeviceModel &model, QWidget *parent = nullptr);
+  explicit ModuleHexView(PageServices &services, QWidget *parent = nullptr);
 };
 
 }  // namespace vr8

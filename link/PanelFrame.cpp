@@ -70,4 +70,16 @@ int CompletePanelReplyLength(const RxBuffer &buffer) {
   return buffer.count() < length ? 0 : length;
 }
 
+bool PanelReplySumOk(const QByteArray &frame) {
+  if (frame.size() < kPanelReplyOverhead) return false;
+  return frame.right(2) ==
+         PanelSumDigits(PanelSum(QByteArrayView(frame).sliced(kPanelReplyLengthAt)));
+}
+
+bool IsPanelStatusFrame(const QByteArray &frame) {
+  return frame.size() == kPanelStatusFrameLength &&
+         quint8(frame[kPanelReplyLengthAt]) == kPanelStatusLength &&
+         quint8(frame[kPanelReplyCodeAt]) == kPanelStatusCode;
+}
+
 }  // namespace vr8

@@ -71,4 +71,10 @@ void AlignPanelRx(RxBuffer &buffer);
 // held, otherwise 0 (wait for more bytes).
 int CompletePanelReplyLength(const RxBuffer &buffer);
 
+// Whether a whole reply frame ends in the checksum digits of its contents.
+bool PanelReplySumOk(const QByteArray &frame);
+// Whether a whole reply frame is the panel's status frame (sent unasked
+// about once a second).
+bool IsPanelStatusFrame(const QByteArray &frame);
+
 }  // namespace vr8

@@ -44,7 +44,7 @@ bool LinkSequencer::HandlePanelRx() {
   log_.addDump(QStringLiteral("Rx: "), frame);
   const QByteArray digits =
       PanelSumDigits(PanelSum(QByteArrayView(frame).sliced(kPanelReplyLengthAt)));
-  if (frame.right(2) != digits) {
+  if (!PanelReplySumOk(frame)) {
     log_.add(QStringLiteral("BAD CRC:") + QLatin1String(digits));
     PanelRxBuffer.dropFront(1);  // what follows is looked at again
     return true;
@@ -67,7 +67,7 @@ void LinkSequencer::actOnPanelReply(const QByteArray &frame) {
   const quint8 code = quint8(frame[kPanelReplyCodeAt]);
   const QByteArray data = frame.mid(kPanelReplyDataAt, PanelDataLength(lengthByte));
 
-  if (lengthByte == kPanelStatusLength && code == kPanelStatusCode) {
+  if (IsPanelStatusFrame(frame)) {
     setLinkIdentity(PanelIdentityText(frame));
     ShowPanelStatus(frame);
     // Over TCP/IP the module answers the panel itself.

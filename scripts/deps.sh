@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev
           libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth ccache qt6-translations-l10n clang libclang-rt-14-dev)
+          xvfb xauth ccache qt6-translations-l10n clang libclang-rt-14-dev
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -1,6 +1,8 @@
 #include "transport/PortNames.h"
 
 #include <QRegularExpression>
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -41,11 +43,18 @@ QStringList SortPortNames(const QStringList &names) {
   return merged;
 }
 
-QStringList ListSerialPorts() {
+QStringList PresentSerialPorts() {
   QStringList names;
   for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
     names << PortNameForDevice(info.portName());
-  return SortPortNames(names);
+  return names;
+}
+
+QStringList ListSerialPorts() { return SortPortNames(PresentSerialPorts()); }
+
+bool PortPresent(const QString &name, const QStringList &present) {
+  if (FindPortIndex(present, name) >= 0) return true;
+  return QDir::isAbsolutePath(name) && QFileInfo::exists(name);
 }
 
 int FindPortIndex(const QStringList &list, const QString &name) {

@@ -13,6 +13,13 @@ QStringList ListSerialPorts();
 // alphabetical order. COM1..COM4 are added when missing.
 QStringList SortPortNames(const QStringList &names);
 
+// The system's own serial ports (the list without the four always added),
+// by the names the list gives them.
+QStringList PresentSerialPorts();
+// Whether a listed name is a port of this computer: one the system reports,
+// or a full path to a device that exists (a pseudo-terminal).
+bool PortPresent(const QString &name, const QStringList &present = PresentSerialPorts());
+
 // The index of the last entry equal to `name` regardless of case, or -1.
 int FindPortIndex(const QStringList &list, const QString &name);
 

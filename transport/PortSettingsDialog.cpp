@@ -2,9 +2,11 @@
 
 #include "images/DeviceModel.h"
 #include "transport/LinkTransports.h"
+#include "transport/PanelSearch.h"
 #include "transport/PortNames.h"
 #include "transport/TcpServerLink.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -22,6 +24,12 @@ namespace {
 // A port the server can listen on.
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
+
+QStringList ListItems(const QComboBox *box) {
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  return items;
+}
 
 }  // namespace
 
@@ -43,6 +51,7 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
   auto *choice = new QHBoxLayout(group);
   choice->addWidget(RB_RS);
   choice->addWidget(RB_TCP);
+  choice->addStretch(1);  // each choice as wide as its text, where a click takes it
 
   CCB1 = new QComboBox(this);
   CCB1->setObjectName(QStringLiteral("CCB1"));
@@ -55,8 +64,23 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
   serialLabel->setObjectName(QStringLiteral("Label3"));
   auto *tcpLabel = new QLabel(QStringLiteral("Port TCP/IP"), this);
   tcpLabel->setObjectName(QStringLiteral("Label2"));
-  ports->addRow(serialLabel, CCB1);
+  search_ = new QPushButton(QStringLiteral("Szukaj"), this);
+  search_->setObjectName(QStringLiteral("searchPanel"));
+  search_->setToolTip(QStringLiteral("Nasłuchuje na portach tego komputera i wybiera ten, "
+                                     "na którym odzywa się centrala"));
+  search_->setAutoDefault(false);
+  auto *serialRow = new QHBoxLayout;
+  serialRow->addWidget(CCB1, 1);
+  serialRow->addWidget(search_);
+  ports->addRow(serialLabel, serialRow);
   ports->addRow(tcpLabel, SE_port);
+  searchResult_ = new QLabel(this);
+  searchResult_->setObjectName(QStringLiteral("searchResult"));
+  searchResult_->setWordWrap(true);
+  searchResult_->setMaximumWidth(260);
+  searchResult_->hide();
+  searcher_ = new PanelSearch(this);
+  searchMs_ = PanelSearch::kListenMs;
 
   Button1 = new QPushButton(QStringLiteral("O&K"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -69,6 +93,7 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
   column->setSizeConstraint(QLayout::SetFixedSize);
   column->addWidget(group);
   column->addLayout(ports);
+  column->addWidget(searchResult_);
   column->addLayout(buttons);
 
   connect(RB_RS, &QRadioButton::clicked, this, &PortSettingsDialog::RB_RSClick);
@@ -76,6 +101,9 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
   connect(CCB1, &QComboBox::activated, this, &PortSettingsDialog::CCB1Change);
   connect(SE_port, &QSpinBox::valueChanged, this, &PortSettingsDialog::SE_portChange);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(search_, &QPushButton::clicked, this, &PortSettingsDialog::searchPanel);
+  connect(searcher_, &PanelSearch::finished, this, &PortSettingsDialog::searchFinished);
+  connect(this, &QDialog::finished, searcher_, &PanelSearch::stop);
 }
 
 void PortSettingsDialog::TB_konfClick() {
@@ -93,8 +121,15 @@ bool PortSettingsDialog::event(QEvent *event) {
 
 void PortSettingsDialog::FormActivate() {
   const QStringList names = ListSerialPorts();
+  if (searcher_->running()) return;  // the list stays as it is searched
   CCB1->clear();
   CCB1->addItems(names);
+  const QStringList present = PresentSerialPorts();
+  for (int i = 0; i < names.size(); ++i) {
+    if (PortPresent(names[i], present)) continue;
+    CCB1->setItemData(i, QColor(Qt::gray), Qt::ForegroundRole);
+    CCB1->setItemData(i, QStringLiteral("Tego portu nie ma w tym komputerze"), Qt::ToolTipRole);
+  }
   CCB1->setCurrentIndex(FindPortIndex(names, transports_.Comm1.DeviceName));
   (transports_.tcpChosen() ? RB_TCP : RB_RS)->setChecked(true);
   SE_port->setValue(ServerPort(model_.PanelImage));
@@ -102,6 +137,40 @@ void PortSettingsDialog::FormActivate() {
 
 void PortSettingsDialog::CCB1Change(int index) {
   if (index >= 0) transports_.Comm1.DeviceName = CCB1->itemText(index);
+}
+
+void PortSettingsDialog::searchPanel() {
+  QStringList present;
+  const QStringList names = PresentSerialPorts();
+  for (int i = 0; i < CCB1->count(); ++i)
+    if (PortPresent(CCB1->itemText(i), names)) present << CCB1->itemText(i);
+  search_->setEnabled(false);
+  search_->setText(QStringLiteral("Szukam…"));
+  searchResult_->setText(QStringLiteral("Nasłuchiwanie na portach: %1")
+                             .arg(present.isEmpty() ? QStringLiteral("brak") : present.join(u", ")));
+  searchResult_->show();
+  searcher_->start(present, searchMs_);
+}
+
+void PortSettingsDialog::searchFinished(const QString &panelPort) {
+  search_->setEnabled(true);
+  search_->setText(QStringLiteral("Szukaj"));
+  QString text;
+  if (panelPort.isEmpty()) {
+    text = QStringLiteral("Na żadnym porcie nie odezwała się centrala.");
+  } else {
+    int index = FindPortIndex(ListItems(CCB1), panelPort);
+    if (index < 0) {
+      CCB1->addItem(panelPort);
+      index = CCB1->count() - 1;
+    }
+    CCB1->setCurrentIndex(index);
+    CCB1Change(index);
+    text = QStringLiteral("Centrala odzywa się na porcie %1 – wybrany.").arg(panelPort);
+  }
+  if (!searcher_->unopened().isEmpty())
+    text += QStringLiteral(" Nie można otworzyć: %1.").arg(searcher_->unopened().join(u", "));
+  searchResult_->setText(text);
 }
 
 void PortSettingsDialog::RB_RSClick() { transports_.chooseSerial(); }

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QPushButton;
@@ -10,6 +11,7 @@ namespace vr8 {
 
 class DeviceModel;
 class LinkTransports;
+class PanelSearch;
 
 // The port settings dialog (TForm2, "Ustawienia portów"): the transport
 // (RS-232 or TCP/IP), the serial port's name and the TCP/IP server's port.
@@ -33,6 +35,12 @@ public:
   QComboBox *portList() const { return CCB1; }
   QSpinBox *serverPortField() const { return SE_port; }
   QPushButton *okButton() const { return Button1; }
+  QPushButton *searchButton() const { return search_; }
+  QLabel *searchResult() const { return searchResult_; }
+  // "Szukaj" listens on the ports of the list that this computer has; the
+  // port where a panel speaks is chosen. Ports the list names but the
+  // computer lacks are greyed. Tests may shorten the listening.
+  void setSearchListenMs(int ms) { searchMs_ = ms; }
 
 protected:
   bool event(QEvent *event) override;
@@ -43,6 +51,8 @@ private:
   void RB_RSClick();
   void RB_TCPClick();
   void SE_portChange(int port);
+  void searchPanel();
+  void searchFinished(const QString &panelPort);
 
   LinkTransports &transports_;
   DeviceModel &model_;
@@ -51,6 +61,10 @@ private:
   QComboBox *CCB1;
   QSpinBox *SE_port;
   QPushButton *Button1;
+  QPushButton *search_;
+  QLabel *searchResult_;
+  PanelSearch *searcher_;
+  int searchMs_;
 };
 
 }  // namespace vr8

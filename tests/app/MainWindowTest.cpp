@@ -91,7 +91,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
       if (!item->isSeparator()) captions << item->text();
   }
   EXPECT_EQ(captions, (QStringList{u"&Plik:"_s, u"Otwórz"_s, u"Ostatnie pliki"_s, u"Zapisz"_s,
-                                   u"Zapisz jako..."_s, u"Kopie zapasowe…"_s, u"Wyjście"_s, u"Konfiguracja:"_s, u"TCP/IP"_s, u"RS-232"_s,
+                                   u"Zapisz jako..."_s, u"Kopie zapasowe…"_s, u"Porównaj…"_s, u"Raport…"_s,
+                                   u"Wyjście"_s, u"&Edycja:"_s, u"Cofnij"_s, u"Ponów"_s, u"Konfiguracja:"_s, u"TCP/IP"_s, u"RS-232"_s,
                                    u"Konfiguracja"_s, u"Ust. fabryczne modułu REDE-Z2 Arev"_s,
                                    u"P&omoc:"_s, u"O programie..."_s}));
   EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);

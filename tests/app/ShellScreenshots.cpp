@@ -4,6 +4,7 @@
 // the serial line and a simulated module over TCP/IP, during and after a
 // read. Not a test: it judges nothing, a person looks at the pictures.
 #include "app/BackupsDialog.h"
+#include "app/CompareDialog.h"
 #include "app/DemoMode.h"
 #include "app/DeviceLink.h"
 #include "app/FileCommands.h"
@@ -166,6 +167,9 @@ void simulated(Shots &shots, bool tcp) {
   test::WaitFor([&] { return !program.model.eventList.empty(); }, 30000);
   window.tree()->selectNode(kNodeEvents);
   shots.take(window, "page-events");
+  CompareDialog *compare = window.showCompare();  // the edits above, beside what the panel holds
+  shots.take(*compare, "compare-pending");
+  compare->close();
   BackupsDialog backups(window.transferGuard()->backupFolder(), &window);
   backups.show();
   shots.take(backups, "backups");

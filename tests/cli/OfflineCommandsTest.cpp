@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -229,6 +230,75 @@ TEST(CliShow, PendingEditsAreMarkedAndDiffListsTheChangedSettings) {
     EXPECT_NE(c[1], c[2]);
     EXPECT_TRUE(shown.value(c[0]).pending) << c[0].toStdString();
   }
+}
+
+TEST(CliDiff, PendingListsAFilesEditsAsBaselineAndImage) {
+  test::TempDir dir;
+  DeviceModel m = randomModel(12);
+  const QString clean = saveModel(dir, "clean.r8j", m);
+  ASSERT_EQ(StoreField(m, *FindField("panel.input2.name"), "Okno"), "");
+  ASSERT_EQ(StoreField(m, *FindField("module.gprs.apn"), "internet"), "");
+  const QString edited = saveModel(dir, "edited.r8j", m);
+
+  EXPECT_EQ(RunCli({"diff", "--pending", clean}).out, "");
+  const auto r = RunCli({"diff", "--pending", edited});
+  EXPECT_EQ(r.exitCode, 0);
+  QStringList marked;  // what show marks pending, in table order
+  for (const QString &line : RunCli({"show", edited}).lines())
+    if (line.endsWith(" *")) marked << line.section(" = ", 0, 0);
+  QStringList listed;
+  for (const QString &line : r.lines()) {
+    const QStringList c = line.split(u'\t');
+    ASSERT_EQ(c.size(), 3) << line.toStdString();
+    listed << c[0];
+    const Field &f = *FindField(c[0]);
+    EXPECT_EQ(c[1], cli::EscapeValue(ShowField(m, f, true)));
+    EXPECT_EQ(c[2], cli::EscapeValue(ShowField(m, f)));
+  }
+  EXPECT_EQ(listed, marked);
+  EXPECT_TRUE(listed.contains("panel.input2.name") && listed.contains("module.gprs.apn"));
+  EXPECT_EQ(RunCli({"diff", "--pending", dir.path("missing.r8j")}).exitCode, 2);
+}
+
+// The report as HTML and as PDF lists every setting of both maps (by its
+// key, which the report prints beside the caption and value).
+TEST(CliReport, ListsEverySettingAndMarksPendingEdits) {
+  test::TempDir dir;
+  DeviceModel m;
+  ASSERT_EQ(StoreField(m, *FindField("panel.input1.name"), "Drzwi"), "");
+  m.PanelBaseline = m.PanelImage;
+  ASSERT_EQ(StoreField(m, *FindField("panel.input1.name"), "Brama"), "");
+  const QString file = saveModel(dir, "site.r8j", m);
+
+  const QString html = dir.path("site.html");
+  ASSERT_EQ(RunCli({"report", file, "--html", html}).exitCode, 0);
+  const QString text = QString::fromUtf8(fileBytes(html));
+  for (const Field &f : AllFields()) {
+    EXPECT_TRUE(text.contains(f.key)) << f.key.toStdString();
+    EXPECT_TRUE(text.contains(f.caption.toHtmlEscaped())) << f.key.toStdString();
+  }
+  EXPECT_TRUE(text.contains(QStringLiteral("Brama")));
+  EXPECT_TRUE(text.contains(QStringLiteral("w urządzeniu: Drzwi")));
+  EXPECT_EQ(text.count(QStringLiteral("<b>*</b>")), 1);
+
+  const QString pdf = dir.path("site.pdf");
+  const auto r = RunCli({"report", file, "--pdf", pdf});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not available";
+  // Typeset text may hold ligatures ("ﬁ"): compare letters.
+  const QString pdfText = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                              .normalized(QString::NormalizationForm_KC);
+  for (const Field &f : AllFields()) EXPECT_TRUE(pdfText.contains(f.key)) << f.key.toStdString();
+  EXPECT_TRUE(pdfText.contains(QStringLiteral("w urządzeniu: Drzwi")));
+
+  const QStringList refused[] = {{"report", file},
+                                 {"report", file, "--svg", pdf},
+                                 {"report", dir.path("missing.r8j"), "--pdf", pdf},
+                                 {"report", file, "--pdf", dir.path("no/such/folder/x.pdf")}};
+  for (const QStringList &args : refused) EXPECT_EQ(RunCli(args).exitCode, 2) << args.join(' ').toStdString();
 }
 
 TEST(CliDecodeEvents, PrintsTheEventPageRowsOnePerLine) {

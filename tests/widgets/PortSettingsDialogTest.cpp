@@ -1,11 +1,16 @@
 #include "transport/PortSettingsDialog.h"
 
 #include "tests/support/PtyPair.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/WaitFor.h"
+#include "transport/PortNames.h"
 #include "tests/transport/RecordingReceiver.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "transport/LinkTransports.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -133,6 +138,48 @@ TEST_F(PortSettingsDialogTest, ShowsTheChoicesAsTheyAreAndKeepsTheUsersChanges) 
   EXPECT_EQ(model.PanelImage[0x3F0], 0x34);  // 4660 = 0x1234, low byte first
   EXPECT_EQ(model.PanelImage[0x3F1], 0x12);
   EXPECT_FALSE(link.tcpChosen());
+}
+
+// "Szukaj" listens on the listed ports this computer has; the window goes on
+// meanwhile. The simulated panel speaks on one of three pseudo-terminals.
+class PortSearchTest : public PortSettingsDialogTest {
+protected:
+  // Shows the dialog with the ports of `paths` added to its list and presses
+  // "Szukaj"; returns once the search ended.
+  void search(const QStringList &paths, int listenMs) {
+    dialog.show();
+    QCoreApplication::processEvents();
+    for (const QString &path : paths) dialog.portList()->addItem(path);
+    dialog.setSearchListenMs(listenMs);
+    QTest::mouseClick(dialog.searchButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.searchButton()->isEnabled());  // back at once, the search goes on
+    EXPECT_TRUE(test::WaitFor([&] { return dialog.searchButton()->isEnabled(); }, listenMs + 5000));
+  }
+};
+
+TEST_F(PortSearchTest, ChoosesThePortWhereThePanelSpeaks) {
+  test::SimProcess sim;
+  ASSERT_TRUE(sim.start({"panel", "--pty"}));
+  link.Comm1.DeviceName = QStringLiteral("COM1");
+  search({first.slavePath(), sim.path(), second.slavePath()}, 4000);
+  EXPECT_EQ(dialog.portList()->currentText(), sim.path());
+  EXPECT_EQ(link.Comm1.DeviceName, sim.path());
+  EXPECT_TRUE(dialog.searchResult()->text().contains(sim.path()));
+}
+
+TEST_F(PortSearchTest, SilentPortsChooseNothingAndAbsentPortsAreGreyed) {
+  link.Comm1.DeviceName = QStringLiteral("COM1");
+  first.writeMaster(QByteArray("\x01\x01\x18 not a status frame", 25));  // noise only
+  search({first.slavePath(), second.slavePath()}, 600);
+  EXPECT_EQ(link.Comm1.DeviceName, QStringLiteral("COM1"));
+  EXPECT_TRUE(dialog.searchResult()->text().contains(QStringLiteral("żadnym")));
+
+  const QStringList present = PresentSerialPorts();
+  for (int i = 0; i < dialog.portList()->count(); ++i) {
+    const QString name = dialog.portList()->itemText(i);
+    const bool greyed = dialog.portList()->itemData(i, Qt::ForegroundRole).value<QColor>() == Qt::gray;
+    EXPECT_EQ(greyed, !PortPresent(name, present)) << name.toStdString();
+  }
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ protected:
   }
 
   DeviceModel model;
-  PanelHexView view{model};
+  CodeList codes;
+  PageServices services{model, codes};
+  PanelHexView view{services};
 };
 
 struct ByteEdit {
@@ -176,7 +178,7 @@ TEST_F(RawImageViewTest, OnlyByteCellsCanBeSelectedOrEdited) {
 }
 
 TEST_F(RawImageViewTest, TheModuleGridShowsAndEditsTheModuleImage) {
-  ModuleHexView module(model);
+  ModuleHexView module(services);
   module.resize(1100, 400);
   module.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));

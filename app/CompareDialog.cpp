@@ -1,0 +1,257 @@
+#include "app/CompareDialog.h"
+
+#include "app/BackupsDialog.h"
+#include "app/FileCommands.h"
+#include "images/ConfigFile.h"
+#include "images/DeviceBackups.h"
+#include "images/PageServices.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vr8 {
+namespace {
+
+enum Column { kDevice, kPage, kCaption, kCurrent, kOther, kKey, kColumns };
+
+QPushButton *button(const QString &text, const char *name, QWidget *parent) {
+  auto *b = new QPushButton(text, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
+                             const QString &dataFolder, const QString &backupFolder,
+                             QWidget *parent)
+    : QDialog(parent), services_(services), dialogs_(dialogs), dataFolder_(dataFolder),
+      backupFolder_(backupFolder) {
+  setObjectName(QStringLiteral("compareDialog"));
+  setWindowTitle(QStringLiteral("Porównanie konfiguracji"));
+  resize(900, 560);
+  auto *layout = new QVBoxLayout(this);
+
+  auto *sources = new QHBoxLayout;
+  sources->addWidget(new QLabel(QStringLiteral("Bieżąca konfiguracja porównana z:"), this));
+  source_ = new QLabel(this);
+  source_->setObjectName(QStringLiteral("compareSource"));
+  QFont bold = source_->font();
+  bold.setBold(true);
+  source_->setFont(bold);
+  sources->addWidget(source_, 1);
+  QPushButton *file = button(QStringLiteral("Plik…"), "compareFile", this);
+  QPushButton *backup = button(QStringLiteral("Kopia zapasowa…"), "compareBackup", this);
+  QPushButton *devices = button(QStringLiteral("Stan urządzeń"), "compareBaselines", this);
+  devices->setToolTip(QStringLiteral("To, co urządzenia mają zapisane: zmiany jeszcze nie wysłane"));
+  for (QPushButton *b : {file, backup, devices}) sources->addWidget(b);
+  layout->addLayout(sources);
+
+  auto *filters = new QHBoxLayout;
+  device_ = new QComboBox(this);
+  device_->setObjectName(QStringLiteral("deviceFilter"));
+  device_->addItem(QStringLiteral("Wszystkie"));
+  for (Device d : {Device::Panel, Device::Module})
+    device_->addItem(DeviceTitle(d), QVariant::fromValue(int(d)));
+  page_ = new QComboBox(this);
+  page_->setObjectName(QStringLiteral("pageFilter"));
+  page_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  filters->addWidget(new QLabel(QStringLiteral("Urządzenie:"), this));
+  filters->addWidget(device_);
+  filters->addSpacing(12);
+  filters->addWidget(new QLabel(QStringLiteral("Strona:"), this));
+  filters->addWidget(page_);
+  filters->addStretch(1);
+  count_ = new QLabel(this);
+  count_->setObjectName(QStringLiteral("compareCount"));
+  filters->addWidget(count_);
+  layout->addLayout(filters);
+
+  rows_ = new QTreeWidget(this);
+  rows_->setObjectName(QStringLiteral("compareRows"));
+  rows_->setRootIsDecorated(false);
+  rows_->setAlternatingRowColors(true);
+  rows_->setColumnCount(kColumns);
+  rows_->header()->setSectionResizeMode(QHeaderView::Interactive);
+  layout->addWidget(rows_, 1);
+
+  refusals_ = new QLabel(this);
+  refusals_->setObjectName(QStringLiteral("compareRefusals"));
+  refusals_->setWordWrap(true);
+  refusals_->setStyleSheet(QStringLiteral("color: #a00000"));
+  refusals_->hide();
+  layout->addWidget(refusals_);
+
+  auto *buttons = new QDialogButtonBox(this);
+  QPushButton *all = button(QStringLiteral("Zaznacz wszystkie"), "tickAll", this);
+  QPushButton *none = button(QStringLiteral("Odznacz wszystkie"), "tickNone", this);
+  apply_ = button(QStringLiteral("Zastosuj zaznaczone"), "applyTicked", this);
+  apply_->setToolTip(QStringLiteral("Zaznaczone wartości trafiają do bieżącej konfiguracji jako "
+                                    "zmiany do wysłania; Edycja > Cofnij je wycofuje"));
+  buttons->addButton(all, QDialogButtonBox::ActionRole);
+  buttons->addButton(none, QDialogButtonBox::ActionRole);
+  buttons->addButton(apply_, QDialogButtonBox::ApplyRole);
+  buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+
+  connect(file, &QPushButton::clicked, this, &CompareDialog::chooseFile);
+  connect(backup, &QPushButton::clicked, this, &CompareDialog::chooseBackup);
+  connect(devices, &QPushButton::clicked, this, &CompareDialog::compareWithBaselines);
+  connect(device_, &QComboBox::activated, this, [this] {
+    fillPages();
+    applyFilters();
+  });
+  connect(page_, &QComboBox::activated, this, &CompareDialog::applyFilters);
+  connect(all, &QPushButton::clicked, this, [this] { tickShown(true); });
+  connect(none, &QPushButton::clicked, this, [this] { tickShown(false); });
+  connect(apply_, &QPushButton::clicked, this, &CompareDialog::applyTicked);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(rows_, &QTreeWidget::itemChanged, this, &CompareDialog::showCount);
+
+  compareWithBaselines();
+}
+
+void CompareDialog::compareWithBaselines() {
+  other_.reset();
+  only_.reset();
+  source_->setText(QStringLiteral("stanem urządzeń (zmiany oczekujące na zapis)"));
+  compareAgain();
+}
+
+bool CompareDialog::compareWithFile(const QString &path, std::optional<Device> only) {
+  DeviceModel other;
+  if (const FileResult r = LoadImages(other, path); !r) {
+    dialogs_.showError(this, r.error);
+    return false;
+  }
+  other_ = other;
+  only_ = only;
+  source_->setToolTip(QDir::toNativeSeparators(path));
+  source_->setText(only ? QStringLiteral("kopią zapasową (%1) %2")
+                              .arg(DeviceWord(*only), QFileInfo(path).fileName())
+                        : QFileInfo(path).fileName());
+  compareAgain();
+  return true;
+}
+
+void CompareDialog::chooseFile() {
+  const QString path = dialogs_.openFile(this, dataFolder_);
+  if (!path.isEmpty()) compareWithFile(path);
+}
+
+void CompareDialog::chooseBackup() {
+  BackupsDialog dialog(backupFolder_, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
+  const auto entry = ParseBackupFileName(QFileInfo(dialog.chosenPath()).fileName());
+  compareWithFile(dialog.chosenPath(), entry ? std::optional(entry->device) : std::nullopt);
+}
+
+void CompareDialog::compareAgain() {
+  const DeviceModel &current = services_.model;
+  found_ = other_ ? CompareConfigurations(current, *other_, only_) : PendingEdits(current);
+  rows_->setHeaderLabels({QStringLiteral("Urządzenie"), QStringLiteral("Strona"),
+                          QStringLiteral("Ustawienie"), QStringLiteral("Bieżąca wartość"),
+                          other_ ? QStringLiteral("Wartość porównywana")
+                                 : QStringLiteral("W urządzeniu"),
+                          QStringLiteral("Klucz")});
+  const QSignalBlocker quiet(rows_);
+  rows_->clear();
+  for (std::size_t i = 0; i < found_.size(); ++i) {
+    const FieldDifference &d = found_[i];
+    auto *row = new QTreeWidgetItem(rows_);
+    row->setText(kDevice, DeviceTitle(d.field->device));
+    row->setText(kPage, FieldPage(*d.field));
+    row->setText(kCaption, d.field->caption);
+    row->setText(kCurrent, ReadableValue(*d.field, d.current));
+    row->setText(kOther, ReadableValue(*d.field, d.other));
+    row->setText(kKey, d.field->key);
+    row->setCheckState(kDevice, Qt::Unchecked);
+    row->setData(kDevice, Qt::UserRole, int(i));
+  }
+  for (int c = 0; c < kColumns; ++c) rows_->resizeColumnToContents(c);
+  for (int c : {kCaption, kCurrent, kOther}) rows_->setColumnWidth(c, qMin(rows_->columnWidth(c), 220));
+  fillPages();
+  applyFilters();
+}
+
+void CompareDialog::fillPages() {
+  const QString chosen = page_->currentIndex() > 0 ? page_->currentText() : QString();
+  const QVariant device = device_->currentData();
+  page_->clear();
+  page_->addItem(QStringLiteral("Wszystkie"));
+  for (const FieldDifference &d : found_) {
+    if (device.isValid() && int(d.field->device) != device.toInt()) continue;
+    const QString page = FieldPage(*d.field);
+    if (page_->findText(page) < 0) page_->addItem(page);
+  }
+  page_->setCurrentIndex(qMax(0, page_->findText(chosen)));
+}
+
+void CompareDialog::applyFilters() {
+  const QVariant device = device_->currentData();
+  const QString page = page_->currentIndex() > 0 ? page_->currentText() : QString();
+  for (int i = 0; i < rows_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *row = rows_->topLevelItem(i);
+    const Field &f = *found_[row->data(kDevice, Qt::UserRole).toInt()].field;
+    const bool shown = (!device.isValid() || int(f.device) == device.toInt()) &&
+                       (page.isEmpty() || FieldPage(f) == page);
+    row->setHidden(!shown);
+  }
+  showCount();
+}
+
+void CompareDialog::showCount() {
+  int shown = 0, ticked = 0;
+  for (int i = 0; i < rows_->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *row = rows_->topLevelItem(i);
+    if (row->isHidden()) continue;
+    ++shown;
+    ticked += row->checkState(kDevice) == Qt::Checked;
+  }
+  count_->setText(found_.empty() ? QStringLiteral("Brak różnic")
+                                 : QStringLiteral("Różnic: %1 (pokazane: %2, zaznaczone: %3)")
+                                       .arg(found_.size())
+                                       .arg(shown)
+                                       .arg(ticked));
+  apply_->setEnabled(ticked > 0);
+}
+
+void CompareDialog::tickShown(bool ticked) {
+  {
+    const QSignalBlocker quiet(rows_);
+    for (int i = 0; i < rows_->topLevelItemCount(); ++i)
+      if (QTreeWidgetItem *row = rows_->topLevelItem(i); !row->isHidden())
+        row->setCheckState(kDevice, ticked ? Qt::Checked : Qt::Unchecked);
+  }
+  showCount();
+}
+
+QStringList CompareDialog::applyTicked() {
+  std::vector<FieldDifference> chosen;
+  for (int i = 0; i < rows_->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *row = rows_->topLevelItem(i);
+    if (!row->isHidden() && row->checkState(kDevice) == Qt::Checked)
+      chosen.push_back(found_[row->data(kDevice, Qt::UserRole).toInt()]);
+  }
+  if (chosen.empty()) return {};
+  const QString what = other_ ? QStringLiteral("wartości z porównania")
+                              : QStringLiteral("wycofanie zmian z porównania");
+  const QStringList refusals = services_.apply(chosen, what);
+  refusals_->setText(refusals.isEmpty() ? QString()
+                                        : QStringLiteral("Nie przyjęto:\n") + refusals.join(u'\n'));
+  refusals_->setVisible(!refusals.isEmpty());
+  Q_EMIT applied();
+  compareAgain();
+  return refusals;
+}
+
+}  // namespace vr8

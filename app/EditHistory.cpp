@@ -1,0 +1,47 @@
+#include "app/EditHistory.h"
+
+namespace vr8 {
+
+class ImageEditCommand : public QUndoCommand {
+public:
+  ImageEditCommand(EditHistory &history, const EditSnapshot &before)
+      : QUndoCommand(before.what), history_(history), mergeKey_(before.mergeKey),
+        changes_(ChangesSince(before, history.model_)) {}
+
+  int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
+  bool mergeWith(const QUndoCommand *other) override {
+    const auto *later = static_cast<const ImageEditCommand *>(other);
+    if (later->mergeKey_ != mergeKey_) return false;
+    changes_.insert(changes_.end(), later->changes_.begin(), later->changes_.end());
+    return true;
+  }
+
+  void undo() override {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+      PutChange(history_.model_, *it, false);
+    Q_EMIT history_.imagesRestored();
+  }
+  void redo() override {
+    // Pushing runs redo once; the edit is in the images already then.
+    if (pushed_) {
+      for (const ImageChange &change : changes_) PutChange(history_.model_, change, true);
+      Q_EMIT history_.imagesRestored();
+    }
+    pushed_ = true;
+  }
+
+private:
+  EditHistory &history_;
+  const QString mergeKey_;
+  std::vector<ImageChange> changes_;
+  bool pushed_ = false;
+};
+
+EditHistory::EditHistory(DeviceModel &model, QObject *parent)
+    : QObject(parent), model_(model) {}
+
+void EditHistory::record(const EditSnapshot &before) {
+  stack_.push(new ImageEditCommand(*this, before));
+}
+
+}  // namespace vr8
