@@ -1,0 +1,133 @@
+// The desktop program's memory over a long TCP/IP session. The real program
+// (offscreen, in service mode so the log page fills too) listens on a free
+// port of 127.0.0.1; vr8q2-sim calls in as a module with a panel behind it and
+// is polled for as long as the run lasts. VmRSS is read every few seconds.
+//
+//   bench_desktop_memory [minutes (10)] [seconds between samples (10)]
+//
+// Prints one line per sample, then the first, last, smallest and largest.
+// The program's settings go to a scratch folder, not the user's own.
+#include "app/DeviceLink.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "app/SplashWindow.h"
+#include "link/LinkSequencer.h"
+#include "transport/TcpServerLink.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// VmRSS of this process in kB, or -1.
+long residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+int freeLocalPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+// Checks the "TCP/IP" item of the link menu, as the installer does.
+bool chooseTcpFromMenu(vr8::MainWindow &window) {
+  for (QAction *title : window.menuBar()->actions()) {
+    if (!title->menu()) continue;
+    for (QAction *item : title->menu()->actions()) {
+      if (item->text() != QStringLiteral("TCP/IP")) continue;
+      item->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toUtf8());
+  qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toUtf8());
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const double minutes = args.size() > 1 ? args.at(1).toDouble() : 10.0;
+  const int everySeconds = args.size() > 2 ? args.at(2).toInt() : 10;
+
+  vr8::SplashWindow splash;
+  vr8::Program program;
+  program.createWindows(splash, true);
+  vr8::MainWindow &window = program.mainWindow();
+  window.show();
+
+  const int port = freeLocalPort();
+  vr8::TcpServerLink &server = program.link().transports().server();
+  if (!chooseTcpFromMenu(window)) {
+    std::fprintf(stderr, "no TCP/IP item in the menus\n");
+    return 2;
+  }
+  server.setListenAddress(QHostAddress::LocalHost);
+  server.setPort(port);
+  program.link().toggleConnection();
+  if (!server.isListening()) {
+    std::fprintf(stderr, "the server does not listen on port %d\n", port);
+    return 2;
+  }
+
+  QProcess module;
+  module.setStandardErrorFile(QProcess::nullDevice());  // it logs every request
+  module.start(QDir(app.applicationDirPath()).filePath(QStringLiteral("vr8q2-sim")),
+               {QStringLiteral("module"), QStringLiteral("--connect"),
+                QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--with-panel")});
+  if (!module.waitForStarted()) {
+    std::fprintf(stderr, "vr8q2-sim does not start\n");
+    return 2;
+  }
+
+  int polls = 0;
+  QObject::connect(program.link().sequencer(), &vr8::LinkSequencer::moduleStatusChanged,
+                   [&polls] { ++polls; });
+
+  QList<long> samples;
+  QElapsedTimer clock;
+  clock.start();
+  auto sample = [&] {
+    samples << residentKb();
+    std::printf("%4llds  VmRSS %ld kB  module answers %d  identity \"%s\"\n",
+                static_cast<long long>(clock.elapsed() / 1000), samples.last(), polls,
+                qPrintable(program.link().linkIdentity()));
+    std::fflush(stdout);
+    if (clock.elapsed() >= qint64(minutes * 60000)) app.quit();
+  };
+  QTimer every;
+  QObject::connect(&every, &QTimer::timeout, sample);
+  every.start(everySeconds * 1000);
+  sample();
+  app.exec();
+
+  module.terminate();
+  module.waitForFinished(3000);
+  std::printf("first %ld kB, last %ld kB, min %ld kB, max %ld kB, last - first %+ld kB, "
+              "%d module answers\n",
+              samples.first(), samples.last(), *std::min_element(samples.begin(), samples.end()),
+              *std::max_element(samples.begin(), samples.end()),
+              samples.last() - samples.first(), polls);
+  return 0;
+}
