@@ -3,6 +3,7 @@
 #include "app/AppVersion.h"
 #include "app/ShellPictures.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -11,18 +12,26 @@
 namespace vr8 {
 namespace {
 
-constexpr int kPictureWidth = 180;
-constexpr int kTextLeft = kPictureWidth + 14;
-constexpr int kTextWidth = SplashWindow::kWidth - kTextLeft - 10;
+constexpr int kMargin = 8;               // between the picture, the texts and the edge
+constexpr int kDesignTextLeft = 194;     // beside the whole picture, when the texts fit there
+constexpr int kDesignTextWidth = SplashWindow::kWidth - kDesignTextLeft - 10;
 
-QLabel *whiteLabel(QWidget *parent, const QString &text, int top, int height) {
+// A label's text breaks where the text has a carriage return, and nowhere else.
+QLabel *whiteLabel(QWidget *parent, const QString &text) {
   auto *label = new QLabel(QString(text).replace(u'\r', u'\n'), parent);
   label->setObjectName(QStringLiteral("splashText"));
   label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-  label->setWordWrap(true);
+  label->setWordWrap(false);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(kTextLeft, top, kTextWidth, height);
   return label;
+}
+
+int widestLine(const QLabel &label) {
+  const QFontMetrics metrics(label.font());
+  int widest = 0;
+  for (const QString &line : label.text().split(u'\n'))
+    widest = qMax(widest, metrics.horizontalAdvance(line));
+  return widest;
 }
 
 }  // namespace
@@ -45,17 +54,26 @@ SplashWindow::SplashWindow(QWidget *parent)
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
 
-  auto *picture = new QLabel(this);
-  picture->setGeometry(0, 0, kPictureWidth, kHeight);
-  picture->setPixmap(QPixmap::fromImage(LoadPhoto(Photo::Splash)));
-  picture->setScaledContents(true);
-
-  QLabel *title = whiteLabel(this, titleText(), 58, 90);
+  QLabel *title = whiteLabel(this, titleText());
   QFont bold = title->font();
   bold.setBold(true);
   bold.setPixelSize(16);
   title->setFont(bold);
-  whiteLabel(this, versionText(ProgramVersionText()), 190, 100);
+  QLabel *version = whiteLabel(this, versionText(ProgramVersionText()));
+
+  // The texts keep their own lines; where this system's fonts need more room
+  // than the design gave them, the picture beside them gets narrower.
+  const int textWidth = qMax(kDesignTextWidth, qMax(widestLine(*title), widestLine(*version)) + 2);
+  const int textLeft = qMin(kDesignTextLeft, kWidth - kMargin - textWidth);
+  title->setGeometry(textLeft, 58, textWidth, 90);
+  version->setGeometry(textLeft, 190, textWidth, 100);
+
+  auto *picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("splashPicture"));
+  picture->setGeometry(0, 0, textLeft - kMargin, kHeight);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setPixmap(QPixmap::fromImage(LoadPhoto(Photo::Splash).scaled(
+      picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void SplashWindow::centreOn(const QWidget *over) {

@@ -3,6 +3,8 @@
 #include "app/SplashWindow.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace vr8 {
@@ -24,6 +26,30 @@ TEST(SplashWindow, NamesTheProgramItsVersionAndTheBuildDate) {
   EXPECT_TRUE(lower.endsWith(QStringLiteral("2015-05-07 ")));
   SplashWindow splash;
   EXPECT_EQ(splash.size(), QSize(SplashWindow::kWidth, SplashWindow::kHeight));
+}
+
+// Each text breaks only where it has a carriage return: every line fits its
+// label, the lines fit its height, and the picture stays beside the texts.
+TEST(SplashWindow, EachTextKeepsItsOwnLinesBesideThePicture) {
+  SplashWindow splash;
+  splash.ensurePolished();
+  const auto *picture = splash.findChild<QLabel *>(QStringLiteral("splashPicture"));
+  ASSERT_NE(picture, nullptr);
+  const QList<QLabel *> texts = splash.findChildren<QLabel *>(QStringLiteral("splashText"));
+  ASSERT_EQ(texts.size(), 2);
+  for (QLabel *label : texts) {
+    label->ensurePolished();
+    const QStringList lines = label->text().split(u'\n');
+    SCOPED_TRACE(lines.first().toStdString());
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_TRUE(splash.rect().contains(label->geometry()));
+    EXPECT_GT(label->x(), picture->geometry().right());
+    const QFontMetrics metrics(label->font());
+    for (const QString &line : lines)
+      EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+    EXPECT_LE(metrics.lineSpacing() * int(lines.size()), label->contentsRect().height());
+  }
+  EXPECT_EQ(texts.at(0)->text().count(u'\n') + texts.at(1)->text().count(u'\n'), 3);
 }
 
 TEST(JpegImage, EncodedPictureDecodesToTheSameColours) {
