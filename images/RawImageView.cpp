@@ -4,12 +4,15 @@
 #include "link/LinkLog.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace vr8 {
 namespace {
@@ -19,10 +22,11 @@ constexpr int kByteColumnWidth = 30;
 constexpr int kAddressColumnWidth = 51;
 // The ninth byte column is a pixel wider, which parts the row in two halves.
 constexpr int kMiddleColumn = 8;
-constexpr int kMiddleColumnWidth = 31;
 constexpr int kPanelTextColumnWidth = 244;
 constexpr int kModuleTextColumnWidth = 465;
 constexpr int kCellMargin = 4;
+// The text column's font is made smaller, down to this, rather than cut.
+constexpr int kSmallestTextPixels = 9;
 // At most two letters or digits; HexToInt drops whatever is not a hex digit.
 const QString kByteEditMask = QStringLiteral("nn");
 
@@ -55,7 +59,14 @@ public:
 }  // namespace
 
 RawImageModel::RawImageModel(PageServices &services, Device device, QObject *parent)
-    : QAbstractTableModel(parent), services_(services), device_(device) {}
+    : QAbstractTableModel(parent), services_(services), device_(device),
+      textFont_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {}
+
+void RawImageModel::setTextFont(const QFont &font) {
+  if (font == textFont_) return;
+  textFont_ = font;
+  Q_EMIT dataChanged(index(0, kTextColumn), index(kRows - 1, kTextColumn), {Qt::FontRole});
+}
 
 int RawImageModel::address(const QModelIndex &index) {
   if (!index.isValid() || index.column() >= kTextColumn) return -1;
@@ -93,7 +104,7 @@ QVariant RawImageModel::data(const QModelIndex &index, int role) const {
       return QGuiApplication::palette().text();
     case Qt::FontRole:
       // Three columns a byte: a fixed pitch keeps the characters in line.
-      if (at < 0) return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+      if (at < 0) return textFont_;
       return {};
     case Qt::TextAlignmentRole:
       return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -150,19 +161,47 @@ RawImageView::RawImageView(PageServices &services, Device device, QWidget *paren
   rows->setFixedWidth(kAddressColumnWidth);
   rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QHeaderView *columns = horizontalHeader();
-  columns->setMinimumSectionSize(kByteColumnWidth);
+  columns->setMinimumSectionSize(1);  // fitColumns decides
   columns->setDefaultSectionSize(kByteColumnWidth);
   columns->setFixedHeight(kRowHeight);
   columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   columns->setHighlightSections(false);
   rows->setHighlightSections(false);
-  setColumnWidth(kMiddleColumn, kMiddleColumnWidth);
-  // The text column is as wide as the grid has always had it, or wider when
-  // this system's fixed-pitch font needs more room for a whole row.
-  const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const int needed = fixed.horizontalAdvance(QString(RawImageModel::kBytesPerRow * 3, u'0'));
-  const int design = device == Device::Panel ? kPanelTextColumnWidth : kModuleTextColumnWidth;
-  setColumnWidth(RawImageModel::kTextColumn, qMax(design, needed + 2 * kCellMargin));
+  fitColumns();
+}
+
+void RawImageView::resizeEvent(QResizeEvent *event) {
+  QTableView::resizeEvent(event);
+  fitColumns();
+}
+
+// The columns are as wide as the grid has always had them where the view
+// has the room. In a narrower view (the page beside the tree at the main
+// window's design size) the byte columns give up their spare width, and then
+// the text column's font gets smaller, so that a whole row with its text
+// stays in sight; the text is never cut inside its column.
+void RawImageView::fitColumns() {
+  const int room = viewport()->width();
+  const int narrowestByte = fontMetrics().horizontalAdvance(QStringLiteral("FF")) + 2 * kCellMargin;
+  QFont textFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const auto textNeeds = [&textFont] {
+    return QFontMetrics(textFont).horizontalAdvance(QString(RawImageModel::kBytesPerRow * 3, u'0')) +
+           2 * kCellMargin;
+  };
+  const int bytesAtNarrowest = RawImageModel::kBytesPerRow * narrowestByte + 1;
+  while (bytesAtNarrowest + textNeeds() > room && QFontInfo(textFont).pixelSize() > kSmallestTextPixels)
+    textFont.setPixelSize(QFontInfo(textFont).pixelSize() - 1);
+  model_->setTextFont(textFont);
+
+  const int needed = textNeeds();
+  const int byteWidth =
+      std::clamp((room - needed - 1) / RawImageModel::kBytesPerRow, narrowestByte,
+                 std::max(narrowestByte, kByteColumnWidth));
+  for (int column = 0; column < RawImageModel::kBytesPerRow; ++column)
+    setColumnWidth(column, column == kMiddleColumn ? byteWidth + 1 : byteWidth);
+  const int design = model_->device() == Device::Panel ? kPanelTextColumnWidth : kModuleTextColumnWidth;
+  const int rest = room - (RawImageModel::kBytesPerRow * byteWidth + 1);
+  setColumnWidth(RawImageModel::kTextColumn, std::max(needed, std::min(design, rest)));
 }
 
 QModelIndex RawImageView::gridCell(int row, int column) const {

@@ -3,6 +3,7 @@
 #include "images/PageServices.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QTableView>
 
 namespace vr8 {
@@ -37,9 +38,13 @@ public:
   // Every cell shows the images anew.
   void refresh();
 
+  // The font of the text column (fixed pitch); the view sizes it to its room.
+  void setTextFont(const QFont &font);
+
 private:
   PageServices &services_;
   const Device device_;
+  QFont textFont_;
 };
 
 // The grid of the service pages "VR8+" (StringGrid1) and "Q2+" (SG_Q2hex).
@@ -61,7 +66,12 @@ public:
   void load(DeviceModel &) { refresh(); }
   void refresh();
 
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
 private:
+  void fitColumns();
+
   RawImageModel *model_;
 };
 

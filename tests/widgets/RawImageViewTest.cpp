@@ -13,7 +13,7 @@ namespace {
 class RawImageViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    view.resize(900, 400);
+    view.resize(1000, 400);  // room for every column at its design width
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   }
