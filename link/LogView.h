@@ -9,7 +9,8 @@ namespace vr8 {
 constexpr int kLogViewLines = 5000;
 
 // A read-only log memo ("Memo1") keeping the newest kLogViewLines lines,
-// in a fixed pitch so that frame dumps line up, never wrapped.
+// in a fixed pitch so that frame dumps line up; a line wider than the view
+// goes on in the next (between two bytes of a dump), never out of sight.
 QPlainTextEdit *CreateLogView(QWidget *parent);
 
 }  // namespace vr8
