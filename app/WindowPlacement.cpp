@@ -1,10 +1,15 @@
 #include "app/WindowPlacement.h"
 
+#include "app/PageArea.h"
 #include "app/SettingsStore.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vr8 {
 namespace {
@@ -17,6 +22,27 @@ void place(QWidget &window, const WindowBounds &b, bool resize) {
   window.move(b.left, b.top);
   if (resize) window.resize(b.width, b.height);
 }
+
+// Where the server window opens when no position is kept: at the main
+// window's right edge, over its page area, so that it hides none of the
+// main window's commands (menu bar, toolbar) nor the two status strips that
+// tell whether the module has called.
+WindowBounds overPageArea(const QWidget &window, const QWidget &mainWindow) {
+  int top = 0;  // in the main window's own coordinates
+  if (const auto *pages = mainWindow.findChild<const PageArea *>()) {
+    top = pages->mapTo(&mainWindow, QPoint(0, 0)).y();
+  } else {
+    for (const QWidget *bar : mainWindow.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (!bar->isVisibleTo(&mainWindow)) continue;
+      if (qobject_cast<const QMenuBar *>(bar) || qobject_cast<const QToolBar *>(bar))
+        top = std::max(top, bar->geometry().bottom() + 1);
+    }
+  }
+  const QPoint corner = mainWindow.mapToGlobal(QPoint(mainWindow.width(), top));
+  return {corner.x() - window.frameGeometry().width(), corner.y(), window.width(),
+          window.height()};
+}
+
 }  // namespace
 
 QRect DesktopRect() {
@@ -52,7 +78,8 @@ void RestoreServerWindow(QWidget &window, const QWidget *mainWindow, const Setti
   const auto bytes = store.ReadRegistryBytes(kServerName);
   const auto recorded = bytes ? DecodeServerWindowRecord(*bytes) : std::nullopt;
   const auto mainLeft = mainWindow ? std::optional(mainWindow->x()) : std::nullopt;
-  place(window, RestoredServerBounds(recorded, BoundsOf(window), DesktopRect(), mainLeft), false);
+  const WindowBounds present = mainWindow ? overPageArea(window, *mainWindow) : BoundsOf(window);
+  place(window, RestoredServerBounds(recorded, present, DesktopRect(), mainLeft), false);
 }
 
 void SaveServerWindow(const QWidget &window, SettingsStore &store) {

@@ -21,7 +21,9 @@ void RestoreWindow(QWidget &window, std::vector<int> &columnWidths, const Settin
 void SaveWindow(const QWidget &window, const std::vector<int> &columnWidths, SettingsStore &store);
 
 // The TCP/IP server window's position from "TCP/IP server". Its border is
-// fixed, so only Left and Top are applied.
+// fixed, so only Left and Top are applied. Without a kept position it opens
+// at the main window's right edge over its page area, below the menu bar,
+// toolbar and status strips; run it once the main window is on screen.
 void RestoreServerWindow(QWidget &window, const QWidget *mainWindow, const SettingsStore &store);
 // Nothing is written while the window is maximized.
 void SaveServerWindow(const QWidget &window, SettingsStore &store);

@@ -79,7 +79,6 @@ TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore posi
 
   showState();
   adjustSize();
-  if (positions_.restore) positions_.restore(*this);
 }
 
 TcpServerWindow::~TcpServerWindow() { savePosition(); }
@@ -98,6 +97,7 @@ void TcpServerWindow::closeEvent(QCloseEvent *event) {
 }
 
 void TcpServerWindow::savePosition() {
+  if (!placed_) return;  // never shown: the kept position stays as it is
   // The position is kept under the window's plain caption, whatever it shows now.
   const QString caption = windowTitle();
   setWindowTitle(QStringLiteral("TCP/IP server"));
@@ -106,6 +106,11 @@ void TcpServerWindow::savePosition() {
 }
 
 bool TcpServerWindow::event(QEvent *event) {
+  if (event->type() == QEvent::Show && !placed_) {
+    // Placed when first shown, beside a main window that is on screen by then.
+    placed_ = true;
+    if (positions_.restore) positions_.restore(*this);
+  }
   if (event->type() == QEvent::Show) server_.loadStoredPort();  // calls showState
   if (event->type() == QEvent::WindowActivate) showState();
   return QWidget::event(event);

@@ -26,8 +26,8 @@ struct WindowPositionStore {
 // editable only while the server is stopped; every change of it is kept in
 // the configuration, and leaving it brings the value into 1..65535. The
 // caption names the port while the server listens. Its fixed-size frame is
-// placed where the position store says at creation, and its position is kept
-// when the window is closed and when it is destroyed.
+// placed where the position store says when it is first shown, and its
+// position is kept when the window is closed and when it is destroyed.
 class TcpServerWindow : public QWidget {
   Q_OBJECT
 public:
@@ -62,6 +62,7 @@ private:
 
   TcpServerLink &server_;
   WindowPositionStore positions_;
+  bool placed_ = false;  // the position store has placed it
   QPlainTextEdit *Memo1;
   QSpinBox *SE_port;
   QPushButton *BitBtn1;

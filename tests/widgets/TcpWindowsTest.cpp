@@ -142,9 +142,15 @@ TEST_F(TcpServerWindowTest, APortInUseIsReportedAndStartStaysAvailable) {
   test::SaveShot(*box, QStringLiteral("tcp-server-port-in-use"));
 }
 
-TEST_F(TcpServerWindowTest, ThePositionIsRestoredAtCreationAndKeptUnderThePlainCaption) {
-  EXPECT_EQ(restoredWith, QStringLiteral("TCP/IP server"));
+// Placed when first shown (beside a main window that is on screen by then);
+// a window never shown leaves the kept position as it is.
+TEST_F(TcpServerWindowTest, ThePositionIsRestoredWhenFirstShownAndKeptUnderThePlainCaption) {
+  EXPECT_EQ(restoredWith, QString());
+  std::make_unique<TcpServerWindow>(server, WindowPositionStore{
+      {}, [this](const QWidget &w) { savedWith = w.windowTitle(); }}).reset();
+  EXPECT_EQ(savedWith, QString());
   show();
+  EXPECT_EQ(restoredWith, QStringLiteral("TCP/IP server"));
   typePort(QString::number(test::FreeLocalPort()));  // 3456 may be held by a running program
   QTest::mouseClick(window->startButton(), Qt::LeftButton);
   window->close();
