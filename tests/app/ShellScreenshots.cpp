@@ -14,15 +14,21 @@
 #include "app/NavigationTree.h"
 #include "app/PolishTranslation.h"
 #include "app/SettingsStore.h"
+#include "app/SplashWindow.h"
 #include "app/TransferGuard.h"
 #include "app/TransferStatus.h"
+#include "app/WindowPlacement.h"
 #include "cid/CodeList.h"
+#include "link/LinkLog.h"
+#include "link/LinkSequencer.h"
 #include "images/ConfigFile.h"
+#include "transport/TcpServerWindow.h"
 
 #include "../support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -80,6 +86,24 @@ struct Program {
   MainWindow window;
 };
 
+// The TCP/IP server window where it first opens, without a kept position,
+// and the main window under it: a picture of the whole desktop.
+void desktopWithServerWindow(Shots &shots, Program &program) {
+  TcpServerWindow server(program.link.transports().server(),
+                         {[&](QWidget &w) { RestoreServerWindow(w, &program.window, SettingsStore()); },
+                          {}});
+  server.show();
+  test::Settle(100);
+  QImage desktop(DesktopRect().size(), QImage::Format_RGB32);
+  desktop.fill(Qt::darkCyan);
+  QPainter painter(&desktop);
+  for (QWidget *window : {static_cast<QWidget *>(&program.window), static_cast<QWidget *>(&server)})
+    painter.drawPixmap(window->geometry().topLeft() - DesktopRect().topLeft(), window->grab());
+  painter.end();
+  const QString path = shots.folder.filePath(QStringLiteral("server-window-first-shown.png"));
+  std::printf("%s %s\n", desktop.save(path) ? "wrote" : "FAILED", qPrintable(path));
+}
+
 void offline(Shots &shots, bool serviceMode) {
   Program program(serviceMode);
   MainWindow &window = program.window;
@@ -89,11 +113,20 @@ void offline(Shots &shots, bool serviceMode) {
     program.model.PanelImage[0x21] = 0x41;  // an edit: shown in the changed colour
     window.tree()->selectNode(kNodePanelHex);
     shots.take(window, "service-panel-hex");
+    window.tree()->selectNode(kNodeModuleHex);
+    shots.take(window, "service-module-hex");
+    // A module's status answer, longer than the log is wide.
+    program.link.sequencer()->linkLog().addDump(QStringLiteral("RX: "), QByteArray(90, '\x5A'));
     window.tree()->selectNode(kNodeLog);
     shots.take(window, "service-log");
     return;
   }
   shots.take(window, "disconnected");
+  desktopWithServerWindow(shots, program);
+  SplashWindow splash;
+  splash.show();
+  shots.take(splash, "splash");
+  splash.hide();
   window.tree()->selectNode(kNodePanel);
   shots.take(window, "panel-group");
   program.model.ModuleImage[100] = 1;  // an edit the module has not seen yet
