@@ -29,6 +29,14 @@ public:
 
   QString path() const { return path_; }
 
+  // What the simulator has logged on stderr since the last call (kept for
+  // stop() too). Its output arrives while the caller runs the event loop.
+  QString newLog() {
+    const QString fresh = QString::fromUtf8(process_.readAllStandardError());
+    log_ += fresh;
+    return fresh;
+  }
+
   // Ends the simulator and returns what it logged on stderr.
   QString stop() {
     if (process_.state() != QProcess::NotRunning) {
