@@ -3,9 +3,12 @@
 // port of 127.0.0.1; vr8q2-sim calls in as a module with a panel behind it and
 // is polled for as long as the run lasts. VmRSS is read every few seconds.
 //
-//   bench_desktop_memory [minutes (10)] [seconds between samples (10)]
+//   bench_desktop_memory [minutes (10)] [seconds between samples (10)] [minutes before sampling (0)]
 //
-// Prints one line per sample, then the first, last, smallest and largest.
+// Prints one line per sample, then the first, last, smallest and largest of
+// the samples taken after the warm-up (the log views fill to their limit of
+// lines first, which takes about 20 minutes with the module polled twice a
+// second).
 // The program's settings go to a scratch folder, not the user's own.
 #include "app/DeviceLink.h"
 #include "app/MainWindow.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -70,6 +74,7 @@ int main(int argc, char **argv) {
   const QStringList args = app.arguments();
   const double minutes = args.size() > 1 ? args.at(1).toDouble() : 10.0;
   const int everySeconds = args.size() > 2 ? args.at(2).toInt() : 10;
+  const double warmUpMinutes = args.size() > 3 ? args.at(3).toDouble() : 0.0;
 
   vr8::SplashWindow splash;
   vr8::Program program;
@@ -108,13 +113,22 @@ int main(int argc, char **argv) {
   QList<long> samples;
   QElapsedTimer clock;
   clock.start();
+  // The log views (server window, log page, client window) fill up to their
+  // line limit; memory can only be flat once they are full.
+  const auto logLines = [&window] {
+    QStringList counts;
+    for (const QPlainTextEdit *memo : window.findChildren<QPlainTextEdit *>(QStringLiteral("Memo1")))
+      counts << QString::number(memo->document()->blockCount());
+    return counts.join(u'/');
+  };
   auto sample = [&] {
-    samples << residentKb();
-    std::printf("%4llds  VmRSS %ld kB  module answers %d  identity \"%s\"\n",
-                static_cast<long long>(clock.elapsed() / 1000), samples.last(), polls,
-                qPrintable(program.link().linkIdentity()));
+    const long kb = residentKb();
+    if (clock.elapsed() >= qint64(warmUpMinutes * 60000)) samples << kb;
+    std::printf("%4llds  VmRSS %ld kB  module answers %d  log lines %s  identity \"%s\"\n",
+                static_cast<long long>(clock.elapsed() / 1000), kb, polls,
+                qPrintable(logLines()), qPrintable(program.link().linkIdentity()));
     std::fflush(stdout);
-    if (clock.elapsed() >= qint64(minutes * 60000)) app.quit();
+    if (clock.elapsed() >= qint64((warmUpMinutes + minutes) * 60000)) app.quit();
   };
   QTimer every;
   QObject::connect(&every, &QTimer::timeout, sample);
