@@ -9,8 +9,8 @@ namespace vr8 {
 class DeviceModel;
 class LinkSequencer;
 
-// The service page "log" (Panel_log): the link log as it runs (Memo1, never
-// trimmed, read-only) and the test buttons that send single requests to the
+// The service page "log" (Panel_log): the link log as it runs (Memo1,
+// read-only, the newest lines kept) and the test buttons that send single requests to the
 // panel or the module through the sequencer, on whatever link is chosen.
 class LinkLogPage : public QWidget {
   Q_OBJECT

@@ -15,6 +15,7 @@
 #include "app/Program.h"
 #include "app/SplashWindow.h"
 #include "link/LinkSequencer.h"
+#include "tests/support/FreePort.h"
 #include "transport/TcpServerLink.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,12 +42,6 @@ long residentKb() {
   for (const QByteArray &line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
   return -1;
-}
-
-int freeLocalPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
 }
 
 // Checks the "TCP/IP" item of the link menu, as the installer does.
@@ -82,7 +76,7 @@ int main(int argc, char **argv) {
   vr8::MainWindow &window = program.mainWindow();
   window.show();
 
-  const int port = freeLocalPort();
+  const int port = vr8::test::FreeLocalPort();
   vr8::TcpServerLink &server = program.link().transports().server();
   if (!chooseTcpFromMenu(window)) {
     std::fprintf(stderr, "no TCP/IP item in the menus\n");
