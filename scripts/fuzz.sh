@@ -4,6 +4,11 @@
 # (default 20), starting from its seeds in fuzz/corpus/. Inputs found on the
 # way are kept in build-fuzz/corpus/, a failing input in build-fuzz/findings/.
 # Exits 1 on a finding.
+# What to expect of a long run: the resident size climbs to 400-500 MB in the
+# first minute, which is AddressSanitizer's quarantine of freed memory (256 MB
+# by default) and its allocation records, not the targets (without the
+# sanitizers a replay of the same inputs 24,000 times stays at 13 MB); and
+# execs/s fall as libFuzzer lets the inputs grow towards -max_len (4096).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      e.g. scripts/fuzz.sh 600 fuzz_panel_rx
 set -euo pipefail
 cd "$(dirname "$0")/.."
