@@ -1,6 +1,5 @@
 #include "panel/OptionsPage.h"
 
-#include "images/Accessors.h"
 #include "images/FieldGrid.h"
 #include "images/PasswordWidget.h"
 #include "panel/PanelEncoders.h"
@@ -210,7 +209,7 @@ void OptionsPage::load() {
 
 void OptionsPage::showDerived() {
   const Image &panel = services_.model.PanelImage;
-  clockByte_->setText(ByteToHex(panel[kClockCorrection]));
+  clockByte_->setText(ClockCorrectionByteText(panel));
   servicePassword_->setText(ServicePasswordShort(panel));
   panelPassword_->setText(ShowField(services_.model, RequireField("panel.downloading.panelpassword")));
   computerPassword_->setText(ShowField(services_.model, RequireField("panel.downloading.computerpassword")));

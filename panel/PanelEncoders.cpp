@@ -141,6 +141,8 @@ int ClockCorrectionValue(quint8 byte) {
   return (byte & 0x80) ? -value : value;
 }
 
+QString ClockCorrectionByteText(const Image &panel) { return ByteToHex(panel[kClockCorrection]); }
+
 quint8 ClockCorrectionByte(int seconds) {
   seconds = std::clamp(seconds, -kClockCorrectionLimit, kClockCorrectionLimit);
   const quint8 sign = seconds < 0 ? 0x80 : 0x00;

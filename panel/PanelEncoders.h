@@ -68,6 +68,8 @@ int ClockCorrectionValue(quint8 byte);
 // The stored byte for -19..19 (bits 5-6 are always 0; -7 -> 0x87, 19 -> 0x19).
 quint8 ClockCorrectionByte(int seconds);
 constexpr int kClockCorrectionLimit = 19;
+// The stored byte as the disabled field beside the correction shows it ("87").
+QString ClockCorrectionByteText(const Image &panel);
 
 // --- output times, units of 4 seconds ---------------------------------------
 constexpr int kOutputTimeMaxSeconds = 1020;
