@@ -86,7 +86,7 @@ QStringList ApplyDifferences(DeviceModel &model, const std::vector<FieldDifferen
   QStringList refusals;
   for (const FieldDifference &d : chosen) {
     const QString refused = StoreField(model, *d.field, d.other);
-    if (!refused.isEmpty()) refusals << d.field->caption + QStringLiteral(": ") + refused;
+    if (!refused.isEmpty()) refusals << RefusalForPage(*d.field, refused);
   }
   return refusals;
 }

@@ -32,6 +32,14 @@ QString StoreField(DeviceModel &model, const Field &field, const QString &value)
   return field.codec->store(field, model, value);
 }
 
+QString RefusalForPage(const Field &field, const QString &refusal) {
+  const QString prefix = field.key + QStringLiteral(": ");
+  const QString why = refusal.startsWith(prefix) ? refusal.mid(prefix.size()) : refusal;
+  QString caption = field.caption.trimmed();
+  while (caption.endsWith(u':')) caption = caption.chopped(1).trimmed();
+  return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
+}
+
 bool FieldDiffers(const DeviceModel &model, const Field &field) {
   const Image &image = model.image(field.device);
   const Image &baseline = model.baseline(field.device);

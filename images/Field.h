@@ -111,6 +111,10 @@ QString ShowField(const DeviceModel &model, const Field &field, bool fromBaselin
 // in Polish (nothing is changed then). The value the field shows now is taken
 // back unchanged, also by a field that is not editable now or only shown.
 QString StoreField(DeviceModel &model, const Field &field, const QString &value);
+// A refusal as the installer reads it on a page: the setting's caption in
+// place of the key that StoreField's reason starts with (the command-line tool
+// keeps the key, which its users type).
+QString RefusalForPage(const Field &field, const QString &refusal);
 // Whether the control is painted in the changed colour.
 bool FieldDiffers(const DeviceModel &model, const Field &field);
 // The control's store step run on the value it shows, as a page loader runs

@@ -8,9 +8,8 @@ bool PageServices::store(const Field &field, const QString &value) {
   const EditSnapshot before{model.PanelImage, model.ModuleImage, field.caption,
                             typed ? field.key : QString()};
   const QString refused = StoreField(model, field, value);
-  lastRefusal_ = refused;
   if (!refused.isEmpty()) {
-    if (showMessage) showMessage(refused);
+    if (showMessage) showMessage(RefusalForPage(field, refused));
     return false;
   }
   reportEdit(before);

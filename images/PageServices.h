@@ -39,13 +39,10 @@ public:
   QStringList apply(const std::vector<FieldDifference> &chosen, const QString &what);
   // A byte typed into a raw view of a working image: stored as it is.
   void storeByte(Device device, int offset, quint8 value);
-  // The last refusal shown, empty after a stored edit.
-  const QString &lastRefusal() const { return lastRefusal_; }
 
 private:
   // Calls `edited` when the working images differ from `before`.
   void reportEdit(const EditSnapshot &before);
-  QString lastRefusal_;
 };
 
 }  // namespace vr8

@@ -204,7 +204,7 @@ void SmsFormatGrid::keyPressEvent(QKeyEvent *event) {
     if (const auto cell = SmsFormatCell(text[0], why))
       putCell(*cell);
     else if (binder_.services().showMessage)
-      binder_.services().showMessage(QStringLiteral("%1: %2").arg(field_.key, why));
+      binder_.services().showMessage(RefusalForPage(field_, why));
   } else {
     QTableView::keyPressEvent(event);
   }

@@ -6,7 +6,9 @@
 //   bench_desktop_memory [minutes (10)] [seconds between samples (10)] [minutes before sampling (0)]
 //
 // Prints one line per sample, then the first, last, smallest and largest of
-// the samples taken after the warm-up (the log views fill to their limit of
+// the samples taken after the warm-up, both of VmRSS and of the bytes the
+// heap has handed out and not had back (glibc's mallinfo2: what the program
+// really holds, without the freed pages the allocator keeps for later) (the log views fill to their limit of
 // lines first, which takes about 20 minutes with the module polled twice a
 // second).
 // The program's settings go to a scratch folder, not the user's own.
@@ -29,6 +31,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +60,23 @@ bool chooseTcpFromMenu(vr8::MainWindow &window) {
   }
   return false;
 }
+
+// Heap bytes in use (allocated and not freed, large blocks mapped on their own
+// included) in kB.
+long heapInUseKb() {
+  const struct mallinfo2 info = mallinfo2();
+  return long((info.uordblks + info.hblkhd) / 1024);
+}
+
+struct Series {
+  QList<long> values;
+  QString summary() const {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("first %1 kB, last %2 kB, min %3 kB, max %4 kB, last - first %5 kB")
+        .arg(values.first()).arg(values.last()).arg(*low).arg(*high)
+        .arg(values.last() - values.first());
+  }
+};
 
 }  // namespace
 
@@ -104,7 +125,7 @@ int main(int argc, char **argv) {
   QObject::connect(program.link().sequencer(), &vr8::LinkSequencer::moduleStatusChanged,
                    [&polls] { ++polls; });
 
-  QList<long> samples;
+  Series resident, heap;
   QElapsedTimer clock;
   clock.start();
   // The log views (server window, log page, client window) fill up to their
@@ -117,9 +138,14 @@ int main(int argc, char **argv) {
   };
   auto sample = [&] {
     const long kb = residentKb();
-    if (clock.elapsed() >= qint64(warmUpMinutes * 60000)) samples << kb;
-    std::printf("%4llds  VmRSS %ld kB  module answers %d  log lines %s  identity \"%s\"\n",
-                static_cast<long long>(clock.elapsed() / 1000), kb, polls,
+    const long inUse = heapInUseKb();
+    if (clock.elapsed() >= qint64(warmUpMinutes * 60000)) {
+      resident.values << kb;
+      heap.values << inUse;
+    }
+    std::printf("%4llds  VmRSS %ld kB  heap in use %ld kB  module answers %d  log lines %s  "
+                "identity \"%s\"\n",
+                static_cast<long long>(clock.elapsed() / 1000), kb, inUse, polls,
                 qPrintable(logLines()), qPrintable(program.link().linkIdentity()));
     std::fflush(stdout);
     if (clock.elapsed() >= qint64((warmUpMinutes + minutes) * 60000)) app.quit();
@@ -132,10 +158,7 @@ int main(int argc, char **argv) {
 
   module.terminate();
   module.waitForFinished(3000);
-  std::printf("first %ld kB, last %ld kB, min %ld kB, max %ld kB, last - first %+ld kB, "
-              "%d module answers\n",
-              samples.first(), samples.last(), *std::min_element(samples.begin(), samples.end()),
-              *std::max_element(samples.begin(), samples.end()),
-              samples.last() - samples.first(), polls);
+  std::printf("VmRSS: %s\nheap in use: %s\n%d module answers\n", qPrintable(resident.summary()),
+              qPrintable(heap.summary()), polls);
   return 0;
 }

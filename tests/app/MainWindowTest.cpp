@@ -177,8 +177,11 @@ TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBa
   const Image before = model.PanelImage;
   QTest::keyClicks(phone, u"#"_s);  // the "#" needs two of the 16 digit places
   EXPECT_EQ(model.PanelImage, before);
-  EXPECT_TRUE(w.statusBar()->currentMessage().contains(u"nie mieści się"_s))
-      << w.statusBar()->currentMessage().toStdString();
+  // Said with the setting's caption, not the key the command-line tool uses.
+  const QString said = w.statusBar()->currentMessage();
+  EXPECT_TRUE(said.startsWith(u"Numer telefonu: 1: \""_s)) << said.toStdString();
+  EXPECT_TRUE(said.contains(u"nie mieści się"_s)) << said.toStdString();
+  EXPECT_FALSE(said.contains(u"panel."_s)) << said.toStdString();
 }
 
 class IdleUpdateTest : public ShellFixture {

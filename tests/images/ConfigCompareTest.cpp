@@ -102,5 +102,16 @@ TEST_F(ConfigCompareTest, ApplyingATickedSubsetMakesOnlyThosePendingEdits) {
   EXPECT_EQ(keys(PendingEdits(current)), QStringList{});
 }
 
+TEST_F(ConfigCompareTest, AValueThatCannotBeStoredChangesNothingAndIsNamedByItsCaption) {
+  const Field &phone = field("panel.station1.phone");
+  const Image before = current.PanelImage;
+  const QStringList refusals =
+      ApplyDifferences(current, {{&phone, ShowField(current, phone), QStringLiteral("0221234567123456#")}});
+  EXPECT_EQ(current.PanelImage, before);
+  ASSERT_EQ(refusals.size(), 1);
+  EXPECT_TRUE(refusals[0].startsWith(QStringLiteral("Numer telefonu: 1: \""))) << refusals[0].toStdString();
+  EXPECT_FALSE(refusals[0].contains(phone.key)) << refusals[0].toStdString();
+}
+
 }  // namespace
 }  // namespace vr8

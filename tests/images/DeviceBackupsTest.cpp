@@ -55,7 +55,7 @@ TEST(BackupNames, NameTheDeviceItsIdentifierAndTheTimeAndReadBack) {
     EXPECT_EQ(parsed->identifier, c.parsedIdentifier);
     EXPECT_EQ(parsed->when, kNoon);
   }
-  for (const QString other : {u"site.r8j"_s, u"centrala-1-2024-05-01_12-30-05.bak"_s,
+  for (const QString &other : {u"site.r8j"_s, u"centrala-1-2024-05-01_12-30-05.bak"_s,
                               u"centrala-1-2024-13-01_12-30-05.r8j"_s,
                               u"zegar-1-2024-05-01_12-30-05.r8j"_s})
     EXPECT_FALSE(ParseBackupFileName(other)) << other.toStdString();

@@ -67,11 +67,16 @@ TEST_F(BindingCoverage, EveryEditableFieldIsBoundOnceOrListedWithItsReason) {
 TEST_F(BindingCoverage, EveryFieldSaysWhatControlItNeeds) {
   for (const Field &f : AllFields()) {
     SCOPED_TRACE(f.key.toStdString());
-    if (f.control == Control::LineEdit || f.control == Control::GridCell)
+    if (f.control == Control::LineEdit || f.control == Control::GridCell) {
       EXPECT_TRUE(f.maxLength > 0 || !f.mask.isEmpty() || f.codec->name == QLatin1String("bit") ||
                   f.codec->name == QLatin1String("qualifier") || f.editable == Editable::ShowOnly);
-    if (f.control == Control::SpinBox) EXPECT_LT(f.min, f.max);
-    if (f.control == Control::ComboBox || f.control == Control::RadioGroup) EXPECT_FALSE(f.items.isEmpty());
+    }
+    if (f.control == Control::SpinBox) {
+      EXPECT_LT(f.min, f.max);
+    }
+    if (f.control == Control::ComboBox || f.control == Control::RadioGroup) {
+      EXPECT_FALSE(f.items.isEmpty());
+    }
   }
 }
 

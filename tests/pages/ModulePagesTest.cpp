@@ -340,7 +340,9 @@ TEST_F(FormatEditor, ALetterWithATokenCodeIsRefusedNeverInsertedAsAToken) {
     EXPECT_EQ(stored(2), before) << QString::fromUtf16(letter).toStdString();
   }
   ASSERT_FALSE(messages.isEmpty());
-  EXPECT_TRUE(messages.last().contains(QStringLiteral("znacznika"))) << messages.last().toStdString();
+  EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Stacja 2: ")) &&
+              messages.last().contains(QStringLiteral("znacznika")))
+      << messages.last().toStdString();
   typeKeys(grid, QStringLiteral("ę"));
   EXPECT_EQ(quint8(stored(2)[0]), 0xEA);
 }

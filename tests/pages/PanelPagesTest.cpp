@@ -33,8 +33,11 @@ TEST_F(PanelPages, OptionsPageShowsAllOnesAndNormalisesWhatItCannotShow) {
   read(Device::Panel, FilledImage(0xFF));
   OptionsPage page(services);
   page.load();
-  for (QCheckBox *box : page.findChildren<QCheckBox *>())
-    if (box->objectName().startsWith(u"CB")) EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+  for (QCheckBox *box : page.findChildren<QCheckBox *>()) {
+    if (box->objectName().startsWith(u"CB")) {
+      EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    }
+  }
   EXPECT_TRUE(child<QRadioButton>(page, "RG_podsw_3")->isChecked());  // "auto (kl.+we.)"
   EXPECT_TRUE(child<QRadioButton>(page, "RG_wybieranie_1")->isChecked());  // tone
   EXPECT_TRUE(child<QRadioButton>(page, "RG_impulsowe_1")->isChecked());  // 1/1,5
@@ -48,9 +51,11 @@ TEST_F(PanelPages, OptionsPageShowsAllOnesAndNormalisesWhatItCannotShow) {
   EXPECT_TRUE(IsPaintedChanged(child<QSpinBox>(page, "SE_tdel")));
   EXPECT_FALSE(IsPaintedChanged(child<QSpinBox>(page, "SE_TWY")));
   // Nothing else moved.
-  for (int a = 0; a < kImageSize; ++a)
-    if (a != kRingCount && a != kPhoneFaultDelay && a != kClockCorrection)
+  for (int a = 0; a < kImageSize; ++a) {
+    if (a != kRingCount && a != kPhoneFaultDelay && a != kClockCorrection) {
       ASSERT_EQ(model.PanelImage[a], 0xFF) << a;
+    }
+  }
 }
 
 TEST_F(PanelPages, PasswordsAreHiddenButStillMarkedAndEditableOnlyWhenShown) {
