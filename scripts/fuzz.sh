@@ -27,6 +27,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Without TZ, glibc looks at /etc/localtime again on every local-time
+# conversion, and the link log stamps every frame: a fixed zone makes the
+# receive paths' runs faster without changing what they reach.
+export TZ=${TZ:-UTC}
 export QT_QPA_PLATFORM=offscreen
 mkdir -p build-fuzz/findings
 status=0
