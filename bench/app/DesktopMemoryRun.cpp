@@ -6,11 +6,13 @@
 //   bench_desktop_memory [minutes (10)] [seconds between samples (10)] [minutes before sampling (0)]
 //
 // Prints one line per sample, then the first, last, smallest and largest of
-// the samples taken after the warm-up, both of VmRSS and of the bytes the
-// heap has handed out and not had back (glibc's mallinfo2: what the program
-// really holds, without the freed pages the allocator keeps for later) (the log views fill to their limit of
-// lines first, which takes about 20 minutes with the module polled twice a
-// second).
+// the samples taken after the warm-up, both of VmRSS and of the heap's bytes
+// in use (glibc's mallinfo2: what the program really holds, without the freed
+// pages the allocator keeps for later). The log views fill to their limit of
+// lines first, which takes about 21 minutes with the module polled twice a
+// second. After that the heap stays flat while VmRSS climbs slowly and drops
+// by half a megabyte now and then: each log view's text document only appends
+// to its text buffer and compacts it once the buffer is nearly full.
 // The program's settings go to a scratch folder, not the user's own.
 #include "app/DeviceLink.h"
 #include "app/MainWindow.h"
