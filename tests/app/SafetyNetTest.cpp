@@ -52,7 +52,10 @@ protected:
   };
   Question answering(QMessageBox::StandardButton answer, const std::function<void()> &action) {
     Question q;
-    QTimer::singleShot(0, [&] {
+    // The answer goes with this call: when `action` asks nothing, the pending
+    // answer must not fire later into another test's question.
+    QObject answerGoesWithThisCall;
+    QTimer::singleShot(0, &answerGoesWithThisCall, [&] {
       auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
       if (!box) return;
       q.asked = true;
