@@ -10,8 +10,8 @@ std::optional<int> ParseWholeNumber(const QString &text) {
 }
 
 QString OutOfRangeMessage(const Field &field, const QString &value) {
-  return QStringLiteral("%1: \"%2\" nie jest wartością, którą przyjmuje pole (%3..%4)")
-      .arg(field.key, value)
+  return QStringLiteral("\"%1\" nie jest wartością, którą przyjmuje pole (%2..%3)")
+      .arg(value)
       .arg(field.min)
       .arg(field.max);
 }
@@ -49,7 +49,7 @@ QString showBit(const Field &field, const Image &image) {
 QString storeBit(const Field &field, DeviceModel &model, const QString &value) {
   const QString v = value.trimmed();
   if (v != u"0" && v != u"1")
-    return QStringLiteral("%1: pole wyboru przyjmuje 1 lub 0, nie \"%2\"").arg(field.key, value);
+    return QStringLiteral("pole wyboru przyjmuje 1 lub 0, nie \"%1\"").arg(value);
   quint8 &byte = model.image(field.device)[field.offset];
   if (v == u"1")
     byte |= quint8(1u << field.bitLo);

@@ -85,7 +85,7 @@ std::vector<FieldDifference> PendingEdits(const DeviceModel &model) {
 QStringList ApplyDifferences(DeviceModel &model, const std::vector<FieldDifference> &chosen) {
   QStringList refusals;
   for (const FieldDifference &d : chosen) {
-    const QString refused = StoreField(model, *d.field, d.other);
+    const QString refused = StoreFieldReason(model, *d.field, d.other);
     if (!refused.isEmpty()) refusals << RefusalForPage(*d.field, refused);
   }
   return refusals;

@@ -21,20 +21,31 @@ QString ShowField(const DeviceModel &model, const Field &field, bool fromBaselin
   return field.codec->show(field, image);
 }
 
-QString StoreField(DeviceModel &model, const Field &field, const QString &value) {
+namespace {
+
+// A reason for the command-line tool's users: the key they typed, then why.
+QString WithKey(const Field &field, const QString &why) {
+  return why.isEmpty() ? why : QStringLiteral("%1: %2").arg(field.key, why);
+}
+
+}  // namespace
+
+QString StoreFieldReason(DeviceModel &model, const Field &field, const QString &value) {
   // The value the field shows is already there: taken back unchanged, whatever
   // the bytes (an output type beyond the list, a test period with non-decimal
   // digits, a password the page only shows), so `show` then `set` of the same
   // file changes nothing.
   if (value == ShowField(model, field)) return {};
   QString why;
-  if (!FieldEditable(model, field, &why)) return QStringLiteral("%1: nie można zmienić, %2").arg(field.key, why);
+  if (!FieldEditable(model, field, &why)) return QStringLiteral("nie można zmienić, %1").arg(why);
   return field.codec->store(field, model, value);
 }
 
-QString RefusalForPage(const Field &field, const QString &refusal) {
-  const QString prefix = field.key + QStringLiteral(": ");
-  const QString why = refusal.startsWith(prefix) ? refusal.mid(prefix.size()) : refusal;
+QString StoreField(DeviceModel &model, const Field &field, const QString &value) {
+  return WithKey(field, StoreFieldReason(model, field, value));
+}
+
+QString RefusalForPage(const Field &field, const QString &why) {
   QString caption = field.caption.trimmed();
   while (caption.endsWith(u':')) caption = caption.chopped(1).trimmed();
   return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
@@ -50,8 +61,8 @@ bool FieldDiffers(const DeviceModel &model, const Field &field) {
 QString NormaliseField(DeviceModel &model, const Field &field) {
   QString why;
   if (!FieldEditable(model, field, &why) && !LoaderStoresWhenNotEditable(field.editable))
-    return QStringLiteral("%1: nie można zmienić, %2").arg(field.key, why);
-  return field.codec->store(field, model, ShowField(model, field));
+    return WithKey(field, QStringLiteral("nie można zmienić, %1").arg(why));
+  return WithKey(field, field.codec->store(field, model, ShowField(model, field)));
 }
 
 void LoadField(DeviceModel &model, const Field &field) {

@@ -110,11 +110,12 @@ QString ShowField(const DeviceModel &model, const Field &field, bool fromBaselin
 // Stores like the control's store step; empty result = stored, else the reason
 // in Polish (nothing is changed then). The value the field shows now is taken
 // back unchanged, also by a field that is not editable now or only shown.
+// The reason starts with the field's key, as the command-line tool says it.
 QString StoreField(DeviceModel &model, const Field &field, const QString &value);
-// A refusal as the installer reads it on a page: the setting's caption in
-// place of the key that StoreField's reason starts with (the command-line tool
-// keeps the key, which its users type).
-QString RefusalForPage(const Field &field, const QString &refusal);
+// The same store, its reason without the key.
+QString StoreFieldReason(DeviceModel &model, const Field &field, const QString &value);
+// A reason as the installer reads it on a page: after the setting's caption.
+QString RefusalForPage(const Field &field, const QString &why);
 // Whether the control is painted in the changed colour.
 bool FieldDiffers(const DeviceModel &model, const Field &field);
 // The control's store step run on the value it shows, as a page loader runs

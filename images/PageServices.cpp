@@ -7,7 +7,7 @@ bool PageServices::store(const Field &field, const QString &value) {
                      field.control == Control::SpinBox;
   const EditSnapshot before{model.PanelImage, model.ModuleImage, field.caption,
                             typed ? field.key : QString()};
-  const QString refused = StoreField(model, field, value);
+  const QString refused = StoreFieldReason(model, field, value);
   if (!refused.isEmpty()) {
     if (showMessage) showMessage(RefusalForPage(field, refused));
     return false;

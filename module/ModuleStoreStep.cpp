@@ -9,7 +9,7 @@ QString ModuleStoreStep(const Field &field, DeviceModel &model, const QString &v
   const bool loaderValue = value == show(field, model.image(field.device));
   if (!loaderValue && check) {
     const QString refused = check(field, value);
-    if (!refused.isEmpty()) return QStringLiteral("%1: %2").arg(field.key, refused);
+    if (!refused.isEmpty()) return refused;
   }
   encode(field, model, value);
   return {};

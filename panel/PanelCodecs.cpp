@@ -24,12 +24,12 @@ constexpr int kCodeMaxLength = 2;
 // above 1020 s down to 1020 s.
 constexpr int kOutputTimeMaxTyped = 9999;
 
-QString refused(const Field &field, const QString &value, const QString &why) {
-  return QStringLiteral("%1: \"%2\" %3").arg(field.key, value, why);
+QString refused(const QString &value, const QString &why) {
+  return QStringLiteral("\"%1\" %2").arg(value, why);
 }
 
-QString tooLong(const Field &field, const QString &value, int length) {
-  return refused(field, value, QStringLiteral("jest dłuższe niż %1 znaków, które przyjmuje pole").arg(length));
+QString tooLong(const QString &value, int length) {
+  return refused(value, QStringLiteral("jest dłuższe niż %1 znaków, które przyjmuje pole").arg(length));
 }
 
 bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
@@ -91,13 +91,13 @@ QString storeClockCorrection(const Field &field, DeviceModel &model, const QStri
 QString showPhone(const Field &field, const Image &image) { return DecodePhone(image, field.offset); }
 
 QString storePhone(const Field &field, DeviceModel &model, const QString &value) {
-  if (value.size() > kPhoneNibbles) return tooLong(field, value, kPhoneNibbles);
+  if (value.size() > kPhoneNibbles) return tooLong(value, kPhoneNibbles);
   if (field.keys == KeyFilter::DialKeys && !allOf(value, IsPhoneCharacter))
-    return refused(field, value, QStringLiteral("zawiera znak, którego numer nie przyjmuje (0-9, B-F, *, #, a-d)"));
+    return refused(value, QStringLiteral("zawiera znak, którego numer nie przyjmuje (0-9, B-F, *, #, a-d)"));
   // The edit holds 16 characters, but "*", "#" and "a".."d" take two of the
   // 16 digit places: refuse what the panel would silently cut off.
   if (PhoneNibbleCount(value) > kPhoneNibbles)
-    return refused(field, value, QStringLiteral("nie mieści się w 16 miejscach na cyfry (*, # i a-d zajmują po dwa)"));
+    return refused(value, QStringLiteral("nie mieści się w 16 miejscach na cyfry (*, # i a-d zajmują po dwa)"));
   EncodePhone(imageOf(field, model), value, field.offset);
   return {};
 }
@@ -105,9 +105,9 @@ QString storePhone(const Field &field, DeviceModel &model, const QString &value)
 QString showName(const Field &field, const Image &image) { return LoadName(image, field.offset, 1); }
 
 QString storeName(const Field &field, DeviceModel &model, const QString &value) {
-  if (value.size() > kNameLength) return tooLong(field, value, kNameLength);
+  if (value.size() > kNameLength) return tooLong(value, kNameLength);
   if (!allOf(value, [](QChar ch) { return ch.unicode() >= 32 && CharToCp1250(ch); }))
-    return refused(field, value, QStringLiteral("zawiera znak, którego centrala nie zapisze"));
+    return refused(value, QStringLiteral("zawiera znak, którego centrala nie zapisze"));
   StoreName(imageOf(field, model), field.offset, 1, value);
   return {};
 }
@@ -115,10 +115,10 @@ QString storeName(const Field &field, DeviceModel &model, const QString &value) 
 QString showPassword(const Field &field, const Image &image) { return DecodePassword(image, field.row); }
 
 QString storePassword(const Field &field, DeviceModel &model, const QString &value) {
-  if (value.size() > kPasswordMaxDigits) return tooLong(field, value, kPasswordMaxDigits);
-  if (!allOf(value, isDigitOrBlank)) return refused(field, value, QStringLiteral("nie jest hasłem z cyfr"));
+  if (value.size() > kPasswordMaxDigits) return tooLong(value, kPasswordMaxDigits);
+  if (!allOf(value, isDigitOrBlank)) return refused(value, QStringLiteral("nie jest hasłem z cyfr"));
   if (!EncodePassword(imageOf(field, model), field.row, value))
-    return refused(field, value, QStringLiteral("nie ma miejsca na hasło"));
+    return refused(value, QStringLiteral("nie ma miejsca na hasło"));
   return {};
 }
 
@@ -131,7 +131,7 @@ QString showCommPassword(const Field &field, const Image &image) {
 QString storeCommPassword(const Field &field, DeviceModel &model, const QString &value) {
   static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{16}$"));
   if (!hexDigits.match(value).hasMatch())
-    return refused(field, value, QStringLiteral("nie jest 16 cyframi szesnastkowymi"));
+    return refused(value, QStringLiteral("nie jest 16 cyframi szesnastkowymi"));
   for (int i = 0; i < field.width; ++i)
     imageOf(field, model)[field.offset + i] = quint8(HexToInt(value.mid(2 * i, 2)));
   return {};
@@ -139,12 +139,12 @@ QString storeCommPassword(const Field &field, DeviceModel &model, const QString 
 
 QString showPanelId(const Field &, const Image &image) { return PanelIdText(image); }
 
-QString storePanelId(const Field &field, DeviceModel &model, const QString &value) {
-  if (value.size() > kPanelIdMaxLength) return tooLong(field, value, kPanelIdMaxLength);
+QString storePanelId(const Field &, DeviceModel &model, const QString &value) {
+  if (value.size() > kPanelIdMaxLength) return tooLong(value, kPanelIdMaxLength);
   // The identifier takes the keys of a code cell, typed letters in upper case;
   // blanks stand for the digits 0 it shows as blanks.
   if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
-    return refused(field, value, QStringLiteral("zawiera znak, którego identyfikator nie przyjmuje (0-9, A-F, #, *)"));
+    return refused(value, QStringLiteral("zawiera znak, którego identyfikator nie przyjmuje (0-9, A-F, #, *)"));
   StorePanelId(model.PanelImage, model.ModuleImage, value.toUpper());
   return {};
 }
@@ -164,7 +164,7 @@ QString storeTestPeriod(const Field &field, DeviceModel &model, const QString &v
   else if (isDigits(value, 0, 6))
     digits = value;
   else
-    return refused(field, value, QStringLiteral("nie jest ani \"DD dni GG godz. MM min.\", ani najwyżej 6 cyframi"));
+    return refused(value, QStringLiteral("nie jest ani \"DD dni GG godz. MM min.\", ani najwyżej 6 cyframi"));
   StoreTestPeriod(imageOf(field, model), PanelAddress(field.offset), digits);
   return {};
 }
@@ -174,7 +174,7 @@ QString showTestTime(const Field &, const Image &image) { return TestTimeText(im
 QString storeTestTime(const Field &field, DeviceModel &model, const QString &value) {
   static const QRegularExpression masked(QStringLiteral("^[0-9 ]{2}:[0-9 ]{2}$"));
   if (!value.isEmpty() && !masked.match(value).hasMatch())
-    return refused(field, value, QStringLiteral("nie jest godziną \"GG:MM\" (puste: bez testu dobowego)"));
+    return refused(value, QStringLiteral("nie jest godziną \"GG:MM\" (puste: bez testu dobowego)"));
   StoreTestTime(imageOf(field, model), value);
   return {};
 }
@@ -210,7 +210,7 @@ QString showInputRecord(const Field &field, const Image &image) {
 
 QString storeInputRecord(const Field &field, DeviceModel &model, const QString &value) {
   const auto text = inputCellValue(field.column, value);
-  if (!text) return refused(field, value, QStringLiteral("nie jest wartością, którą przyjmuje komórka"));
+  if (!text) return refused(value, QStringLiteral("nie jest wartością, którą przyjmuje komórka"));
   StoreInputCell(imageOf(field, model), recordInput(field), field.column, *text);
   return {};
 }
@@ -225,7 +225,7 @@ QString showSensitivity(const Field &field, const Image &image) {
 
 QString storeSensitivity(const Field &field, DeviceModel &model, const QString &value) {
   const QString v = value.trimmed();
-  if (!isDigits(v, 1, 4)) return refused(field, value, QStringLiteral("nie jest czasem w ms o najwyżej 4 cyfrach"));
+  if (!isDigits(v, 1, 4)) return refused(value, QStringLiteral("nie jest czasem w ms o najwyżej 4 cyfrach"));
   StoreInputCell(imageOf(field, model), sensitivityInput(field), kSensitivityColumn, v);
   return {};
 }
@@ -235,9 +235,9 @@ QString storeSensitivity(const Field &field, DeviceModel &model, const QString &
 QString showCode(const Field &field, const Image &image) { return CodeText(image[field.offset]); }
 
 QString storeCode(const Field &field, DeviceModel &model, const QString &value) {
-  if (value.size() > kCodeMaxLength) return tooLong(field, value, kCodeMaxLength);
+  if (value.size() > kCodeMaxLength) return tooLong(value, kCodeMaxLength);
   if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
-    return refused(field, value, QStringLiteral("zawiera znak, którego komórka kodu nie przyjmuje (0-9, A-F, #, *)"));
+    return refused(value, QStringLiteral("zawiera znak, którego komórka kodu nie przyjmuje (0-9, A-F, #, *)"));
   imageOf(field, model)[field.offset] = ParseCode(value);
   return {};
 }
