@@ -147,8 +147,7 @@ quint8 ParseCode(const QString &text) {
 }
 
 bool IsCodeCharacter(QChar ch) {
-  const QChar up = ch.toUpper();
-  return isHexDigit(up) || up == u'#' || up == u'*';
+  return isHexDigit(ch.toUpper());
 }
 
 QString CodeRowCaption(const CodeRow &row) {

@@ -55,7 +55,8 @@ QString CodeText(quint8 byte);
 // in its place, as CodeText shows it ("3 " -> 0x30); the digits are
 // right-aligned, so a lone digit d is 0x0d; no digits give 0x00.
 quint8 ParseCode(const QString &text);
-// The characters a code cell takes (upper-cased first): "#", "*", 0-9, A-F.
+// The characters a code cell holds (upper-cased first): 0-9, A-F. The byte
+// has no place for "#" or "*", so the cells take neither.
 bool IsCodeCharacter(QChar ch);
 
 // The fixed part of a row's label: "1", "U1", "M (zdal.)", "Alarm NAPAD".

@@ -88,6 +88,12 @@ std::optional<LinkOptions> ParseLinkOptions(const QStringList &args, QString &er
       error = QStringLiteral("--timeout takes a whole number of seconds, not \"%1\"").arg(v);
       return std::nullopt;
     }
+    if (o.timeoutSeconds > kLongestTimeoutSeconds) {
+      error = QStringLiteral("--timeout takes at most %1 seconds (a day), not \"%2\"")
+                  .arg(kLongestTimeoutSeconds)
+                  .arg(v);
+      return std::nullopt;
+    }
   }
   o.logFile = parser.value(n.log);
   if (parser.isSet(n.yes) && parser.isSet(n.no)) {

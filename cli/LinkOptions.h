@@ -5,6 +5,10 @@
 
 namespace vr8::cli {
 
+// --timeout takes 1 s to a day: a longer wait is no transfer, and its
+// milliseconds would overflow the timers.
+constexpr int kLongestTimeoutSeconds = 86400;
+
 // The options in front of a link command:
 //   [--serial DEVICE | --listen PORT [--bind ADDR]] [--timeout SECONDS]
 //   [--log FILE] [--yes | --no] COMMAND ARGS...

@@ -89,6 +89,8 @@ LinkSession::LinkSession(const LinkOptions &options)
 int LinkSession::run() {
   if (!options_.logFile.isEmpty()) {
     logFile_.setFileName(options_.logFile);
+    if (const QString why = NotARegularFile(options_.logFile); !why.isEmpty())
+      return fail(QStringLiteral("cannot write the log %1: %2").arg(options_.logFile, why));
     if (!logFile_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
       return fail(QStringLiteral("cannot write the log %1: %2")
                       .arg(options_.logFile, logFile_.errorString()));

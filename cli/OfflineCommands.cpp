@@ -8,7 +8,12 @@
 #include "images/Field.h"
 #include "report/ReportFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <optional>
 
@@ -45,6 +50,30 @@ std::optional<std::vector<const Field *>> selectFields(const QStringList &keys, 
   return chosen;
 }
 
+// Whether two paths name one file: the same path after links are followed,
+// or another name (a hard link) of the same file.
+bool SameFile(const QString &a, const QString &b) {
+  const QFileInfo first(a), second(b);
+  if (!first.exists() || !second.exists()) return false;
+  if (first.canonicalFilePath() == second.canonicalFilePath()) return true;
+#ifdef Q_OS_UNIX
+  struct stat sa {}, sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+#else
+  return false;
+#endif
+}
+
+// A stored value as `show` prints it; in quotes when blanks at its ends or
+// its emptiness would otherwise go unseen.
+QString storedText(const QString &value) {
+  if (value.isEmpty()) return QStringLiteral("\"\" (puste)");
+  const QString shown = EscapeValue(value);
+  return shown.trimmed() == shown ? shown : u'"' + shown + u'"';
+}
+
 }  // namespace
 
 int CmdFields(const QStringList &args) {
@@ -79,6 +108,7 @@ int CmdSet(const QStringList &args) {
   if (!model) return code;
   // Every assignment is tried on the loaded copy; the file is written only
   // when all of them were accepted.
+  QStringList notes;
   for (const QString &assignment : args.mid(1)) {
     const qsizetype eq = assignment.indexOf(u'=');
     if (eq <= 0) return fail(QStringLiteral("\"%1\" is not KEY=VALUE").arg(assignment));
@@ -90,9 +120,19 @@ int CmdSet(const QStringList &args) {
     if (!value) return fail(QStringLiteral("%1: %2; %3 not changed").arg(key, why, args[0]));
     const QString refused = StoreField(*model, *f, *value);
     if (!refused.isEmpty()) return fail(refused + QStringLiteral("; %1 not changed").arg(args[0]));
+    // A value the field holds in another form (clamped, rounded, padded,
+    // cleared by a rule) is taken; the installer is told what was stored.
+    if (const QString stored = ShowField(*model, *f); stored != *value)
+      notes << QStringLiteral("%1: zapisano jako %2").arg(f->key, storedText(stored));
   }
+  if (const qint64 size = QFileInfo(args[0]).size(); size > kConfigFileSize)
+    notes << QStringLiteral("%1 miał %2 bajtów; zapisano pierwsze %3 (cała konfiguracja)")
+                 .arg(args[0])
+                 .arg(size)
+                 .arg(kConfigFileSize);
   const FileResult saved = SaveImages(*model, args[0]);
   if (!saved) return fail(saved.error);
+  for (const QString &note : notes) err() << "vr8q2-cli: " << note << Qt::endl;
   return kExitDone;
 }
 
@@ -131,6 +171,9 @@ int CmdDecodeEvents(const QStringList &args) {
 int CmdReport(const QStringList &args) {
   const char *usage = "usage: vr8q2-cli report FILE --pdf OUT | --html OUT";
   if (args.size() != 3 || (args[1] != u"--pdf" && args[1] != u"--html")) return fail(usage);
+  if (SameFile(args[0], args[2]))
+    return fail(QStringLiteral("the report would overwrite its input %1; name another file")
+                    .arg(args[0]));
   int code = kExitDone;
   auto model = loadOrFail(args[0], code);
   if (!model) return code;

@@ -1,5 +1,7 @@
 #include "images/CommonCodecs.h"
 
+#include "images/Cp1250.h"
+
 namespace vr8 {
 
 std::optional<int> ParseWholeNumber(const QString &text) {
@@ -14,6 +16,38 @@ QString OutOfRangeMessage(const Field &field, const QString &value) {
       .arg(value)
       .arg(field.min)
       .arg(field.max);
+}
+
+bool IsControlCharacter(char32_t ch) {
+  return ch < 32 || (ch >= 127 && ch < 160);
+}
+
+bool IsCp1250TextCharacter(char32_t ch) {
+  return !IsControlCharacter(ch) && ch <= 0xFFFF && CharToCp1250(QChar(char16_t(ch)));
+}
+
+namespace {
+
+// A character as a message names it: printable ones in quotes with their
+// code, control characters by their code alone.
+QString characterName(char32_t ch) {
+  const QString code = QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
+  if (IsControlCharacter(ch)) return QStringLiteral("sterujący %1").arg(code);
+  return QStringLiteral("„%1” (%2)").arg(QString::fromUcs4(&ch, 1), code);
+}
+
+}  // namespace
+
+QString RefuseCharacters(const QString &value, bool (*holds)(char32_t), const QString &takes) {
+  const QList<uint> characters = value.toUcs4();
+  for (qsizetype i = 0; i < characters.size(); ++i) {
+    if (holds(char32_t(characters[i]))) continue;
+    return QStringLiteral("znak %1 na pozycji %2 nie może być zapisany; pole przyjmuje %3")
+        .arg(characterName(char32_t(characters[i])))
+        .arg(i + 1)
+        .arg(takes);
+  }
+  return {};
 }
 
 bool MaskedByteDiffers(const Image &image, const Image &baseline, int offset, quint8 mask) {

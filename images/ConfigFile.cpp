@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -30,21 +29,20 @@ FileResult SaveImages(const DeviceModel &model, const QString &path) {
   appendImage(data, model.ModuleBaseline);
   appendImage(data, model.ModuleImage);
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return FileResult::failure(QStringLiteral("Nie można utworzyć pliku %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-  if (file.write(data) != data.size() || !file.commit())
+  if (const FileResult saved = SaveFileSafely(path, data); !saved)
     return FileResult::failure(QStringLiteral("Nie można zapisać pliku %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                   .arg(QDir::toNativeSeparators(path), saved.error));
   return {};
 }
 
 FileResult LoadImages(DeviceModel &model, const QString &path) {
+  // Checked before opening: a pipe would block the open for ever.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  QString why = NotARegularFile(path);
+  if (why.isEmpty() && !file.open(QIODevice::ReadOnly)) why = file.errorString();
+  if (!why.isEmpty())
     return FileResult::failure(QStringLiteral("Nie można otworzyć pliku %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                   .arg(QDir::toNativeSeparators(path), why));
   const QByteArray data = file.read(kConfigFileSize);
   if (data.size() < kConfigFileSize)
     return FileResult::failure(

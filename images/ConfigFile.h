@@ -1,5 +1,6 @@
 #pragma once
 #include "images/DeviceModel.h"
+#include "images/SafeSave.h"
 
 #include <QString>
 
@@ -9,19 +10,13 @@ namespace vr8 {
 // bytes each, no header. Note the order of the module pair.
 constexpr int kConfigFileSize = 4 * kImageSize;
 
-struct FileResult {
-  bool ok = true;
-  QString error;  // why it failed, for the user
-  explicit operator bool() const { return ok; }
-  static FileResult failure(const QString &why) { return {false, why}; }
-};
-
-// Writes aside and then replaces the file, so a failed save never leaves a
-// truncated or half-written configuration behind.
+// Writes through SaveFileSafely: a failed save never leaves a truncated or
+// half-written configuration behind, and says why it failed.
 FileResult SaveImages(const DeviceModel &model, const QString &path);
 
-// Reads the first 8192 bytes. A file that cannot be opened or is shorter than
-// a whole configuration is refused and changes no image.
+// Reads the first 8192 bytes. A file that cannot be opened, is no regular
+// file (a folder, pipe or device) or is shorter than a whole configuration is
+// refused and changes no image.
 FileResult LoadImages(DeviceModel &model, const QString &path);
 
 // The data folder: the user's application-data folder followed by "R8J",

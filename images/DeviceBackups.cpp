@@ -106,10 +106,13 @@ FileResult WriteBackup(const DeviceModel &model, Device device, const QString &f
   if (const FileResult r = SaveImages(BackupContents(model, device), path); !r) return r;
   if (writtenPath) *writtenPath = path;
 
+  // Only whole backups count toward the kept ones: a short file (cut by a
+  // full disk before saves were checked) never pushes out a good one.
   const QString safe = ParseBackupFileName(name)->identifier;
   int seen = 0;
   for (const BackupEntry &entry : ListBackups(folder))
-    if (entry.device == device && entry.identifier == safe && ++seen > kept)
+    if (entry.device == device && entry.identifier == safe &&
+        QFileInfo(entry.path).size() >= kConfigFileSize && ++seen > kept)
       QFile::remove(entry.path);
   return {};
 }

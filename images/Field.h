@@ -46,7 +46,7 @@ enum class Control {
 enum class KeyFilter {
   Any,
   DialKeys,     // the panel's telephone numbers: 0-9, B-F, *, #, a-d
-  CodeKeys,     // upper-cased first: 0-9, A-F, *, #
+  CodeKeys,     // upper-cased first: 0-9, A-F (a code byte has no "*" or "#")
   Digits,       // 0-9 and blanks
   PhoneCells,   // the module's telephone numbers: 0-9, #, *, +
   HexDigits,    // upper-cased first: 0-9, A-F (the module's event codes)

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kIpMaskOctetLength = 3;
 constexpr int kIpMaskOctets = 4;
-constexpr char16_t kHighestGridCharacter = 127;
+constexpr char32_t kHighestGridCharacter = 127;
 
 Image &imageOf(const Field &field, DeviceModel &model) {
   return model.image(field.device);
@@ -78,14 +78,28 @@ QString checkLength(const Field &f, const QString &v) {
       .arg(f.maxLength);
 }
 
+// The characters a field holds, then its length: a character the module
+// cannot hold is refused, never dropped.
+QString checkCharacters(const Field &f, const QString &v, bool (*holds)(char32_t),
+                        const QString &takes) {
+  const QString refused =
+      RefuseCharacters(v, holds, QStringLiteral("%1, najwyżej %2").arg(takes).arg(f.maxLength));
+  return refused.isEmpty() ? checkLength(f, v) : refused;
+}
+
+// A text of the module: Windows-1250 characters.
+QString checkText(const Field &f, const QString &v) {
+  return checkCharacters(
+      f, v, IsCp1250TextCharacter,
+      QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących"));
+}
+
+bool isGridCharacter(char32_t ch) { return ch >= 32 && ch < kHighestGridCharacter; }
+
 // The grids' key filter drops every character with a code above 127.
 QString checkGridText(const Field &f, const QString &v) {
-  for (QChar ch : v) {
-    const auto byte = CharToCp1250(ch);
-    if (!byte || *byte > kHighestGridCharacter)
-      return QStringLiteral("tabela nie przyjmuje znaku \"%1\"").arg(ch);
-  }
-  return checkLength(f, v);
+  return checkCharacters(f, v, isGridCharacter,
+                         QStringLiteral("znaki o kodach 32..126 (bez polskich liter)"));
 }
 
 QString checkPin(const Field &f, const QString &v) {
@@ -95,11 +109,13 @@ QString checkPin(const Field &f, const QString &v) {
   return checkLength(f, pin);
 }
 
-// The telephone table's key filter takes only 0-9, "#", "*" and "+".
-QString checkPhoneCell(const Field &f, const QString &v) {
-  if (!std::all_of(v.begin(), v.end(), IsModulePhoneCharacter))
-    return QStringLiteral("\"%1\" zawiera znaki inne niż 0-9 # * +").arg(v);
-  return checkLength(f, v);
+bool isPhoneCharacter(char32_t ch) { return ch < 128 && IsModulePhoneCharacter(QChar(char16_t(ch))); }
+
+// A telephone number holds only 0-9, "#", "*" and "+" (the telephone
+// table's key filter lets only these through).
+QString checkPhone(const Field &f, const QString &v) {
+  return checkCharacters(f, v, isPhoneCharacter,
+                         QStringLiteral("cyfry 0-9 i znaki # * + (bez spacji)"));
 }
 
 // The mask 999.999.999.999: four groups of up to three digits or blanks.
@@ -218,18 +234,18 @@ constexpr FieldCodec ModuleCodec(const char *name) {
 
 }  // namespace
 
-const FieldCodec kModuleTextCodec = ModuleCodec<showText, checkLength, encodeText>("mtext");
+const FieldCodec kModuleTextCodec = ModuleCodec<showText, checkText, encodeText>("mtext");
 const FieldCodec kGridTextCodec = ModuleCodec<showText, checkGridText, encodeText>("mtext");
-const FieldCodec kStationAddressCodec = ModuleCodec<showText, checkLength, encodeAddress>("mtext");
+const FieldCodec kStationAddressCodec = ModuleCodec<showText, checkText, encodeAddress>("mtext");
 const FieldCodec kAddressKindCodec = ModuleCodec<showByteValue, nullptr, encodeNothing>("addrkind");
 const FieldCodec kIdentifierCodec =
-    ModuleCodec<showPadded, checkLength, encodeIdentifier>("mpadded");
+    ModuleCodec<showPadded, checkText, encodeIdentifier>("mpadded");
 const FieldCodec kStationKeyCodec =
-    ModuleCodec<showStationKey, checkLength, encodeStationKey>("mpadded");
-const FieldCodec kGprsKeyCodec = ModuleCodec<showPadded, checkLength, encodeGprsKey>("mpadded");
+    ModuleCodec<showStationKey, checkText, encodeStationKey>("mpadded");
+const FieldCodec kGprsKeyCodec = ModuleCodec<showPadded, checkText, encodeGprsKey>("mpadded");
 const FieldCodec kPinCodec = ModuleCodec<showPin, checkPin, encodePin>("pin");
-const FieldCodec kPhoneEditCodec = ModuleCodec<showPhone, checkLength, encodePhone>("mphone");
-const FieldCodec kPhoneCellCodec = ModuleCodec<showPhone, checkPhoneCell, encodePhone>("mphone");
+const FieldCodec kPhoneEditCodec = ModuleCodec<showPhone, checkPhone, encodePhone>("mphone");
+const FieldCodec kPhoneCellCodec = ModuleCodec<showPhone, checkPhone, encodePhone>("mphone");
 const FieldCodec kIpCodec = ModuleCodec<showIp, checkIpMask, encodeIp>("ipv4");
 const FieldCodec kStationPortCodec = ModuleCodec<showPort, checkNumber, encodeStationPort>("port");
 const FieldCodec kPortCodec = ModuleCodec<showPort, checkNumber, encodePort>("port");

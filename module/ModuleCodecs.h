@@ -8,7 +8,8 @@ namespace vr8 {
 // currently shows is always taken back (that is what a page loader stores).
 // Fields whose control is disabled or hidden take only that value.
 
-// "mtext": zero-ended text over the field's width; the edit takes `maxLength` characters.
+// "mtext": zero-ended text over the field's width; the edit takes `maxLength`
+// characters. Texts refuse control characters and characters Windows-1250 lacks.
 extern const FieldCodec kModuleTextCodec;
 // "mtext" in a grid: the grid's key filter also refuses characters above 127.
 extern const FieldCodec kGridTextCodec;
@@ -22,8 +23,8 @@ extern const FieldCodec kStationKeyCodec;
 extern const FieldCodec kGprsKeyCodec;
 // "pin": four digits.
 extern const FieldCodec kPinCodec;
-// "mphone": an edit (any characters, the encoder keeps telephone ones) or a
-// telephone-table cell (its key filter refuses all others).
+// "mphone": an edit or a telephone-table cell; both refuse every character
+// but 0-9, "#", "*" and "+".
 extern const FieldCodec kPhoneEditCodec;
 extern const FieldCodec kPhoneCellCodec;
 // "ipv4": the DNS server edit with its mask 999.999.999.999.

@@ -3,7 +3,6 @@
 #include "cid/MonitoringCodes.h"
 #include "images/Accessors.h"
 #include "images/CommonCodecs.h"
-#include "images/Cp1250.h"
 #include "panel/InputsTable.h"
 #include "panel/PanelEncoders.h"
 #include "panel/PanelTexts.h"
@@ -23,6 +22,8 @@ constexpr int kCodeMaxLength = 2;
 // The time spin edits take 4 characters; their store step brings anything
 // above 1020 s down to 1020 s.
 constexpr int kOutputTimeMaxTyped = 9999;
+// What a code cell and the panel identifier take: hexadecimal digits.
+const QString kCodeDigitsTaken = QStringLiteral("cyfry 0-9, litery A-F i spacje (cyfra 0)");
 
 QString refused(const QString &value, const QString &why) {
   return QStringLiteral("\"%1\" %2").arg(value, why);
@@ -90,10 +91,25 @@ QString storeClockCorrection(const Field &field, DeviceModel &model, const QStri
 
 QString showPhone(const Field &field, const Image &image) { return DecodePhone(image, field.offset); }
 
+bool isDialCharacter(char32_t ch) { return ch < 128 && IsPhoneCharacter(QChar(char16_t(ch))); }
+// A code byte holds hexadecimal digits; a blank is the digit 0.
+bool isCodeDigit(char32_t ch) { return ch == u' ' || (ch < 128 && IsCodeCharacter(QChar(char16_t(ch)))); }
+
+// Why a value with a character the field cannot hold is refused; empty when none.
+QString refusedCharacter(const QString &value, bool (*holds)(char32_t), const QString &takes,
+                         int length) {
+  return RefuseCharacters(value, holds, QStringLiteral("%1, najwyżej %2").arg(takes).arg(length));
+}
+
 QString storePhone(const Field &field, DeviceModel &model, const QString &value) {
+  // Every number refuses what the panel cannot dial, also the edits that
+  // filter no keys: a dropped character would change the number.
+  if (QString why = refusedCharacter(value, isDialCharacter,
+                                     QStringLiteral("cyfry 0-9, litery B-F i a-d oraz znaki * # (bez spacji i +)"),
+                                     kPhoneNibbles);
+      !why.isEmpty())
+    return why;
   if (value.size() > kPhoneNibbles) return tooLong(value, kPhoneNibbles);
-  if (field.keys == KeyFilter::DialKeys && !allOf(value, IsPhoneCharacter))
-    return refused(value, QStringLiteral("zawiera znak, którego numer nie przyjmuje (0-9, B-F, *, #, a-d)"));
   // The edit holds 16 characters, but "*", "#" and "a".."d" take two of the
   // 16 digit places: refuse what the panel would silently cut off.
   if (PhoneNibbleCount(value) > kPhoneNibbles)
@@ -105,9 +121,12 @@ QString storePhone(const Field &field, DeviceModel &model, const QString &value)
 QString showName(const Field &field, const Image &image) { return LoadName(image, field.offset, 1); }
 
 QString storeName(const Field &field, DeviceModel &model, const QString &value) {
+  if (QString why = refusedCharacter(value, IsCp1250TextCharacter,
+                                     QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących"),
+                                     kNameLength);
+      !why.isEmpty())
+    return why;
   if (value.size() > kNameLength) return tooLong(value, kNameLength);
-  if (!allOf(value, [](QChar ch) { return ch.unicode() >= 32 && CharToCp1250(ch); }))
-    return refused(value, QStringLiteral("zawiera znak, którego centrala nie zapisze"));
   StoreName(imageOf(field, model), field.offset, 1, value);
   return {};
 }
@@ -140,11 +159,12 @@ QString storeCommPassword(const Field &field, DeviceModel &model, const QString 
 QString showPanelId(const Field &, const Image &image) { return PanelIdText(image); }
 
 QString storePanelId(const Field &, DeviceModel &model, const QString &value) {
-  if (value.size() > kPanelIdMaxLength) return tooLong(value, kPanelIdMaxLength);
   // The identifier takes the keys of a code cell, typed letters in upper case;
   // blanks stand for the digits 0 it shows as blanks.
-  if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
-    return refused(value, QStringLiteral("zawiera znak, którego identyfikator nie przyjmuje (0-9, A-F, #, *)"));
+  if (QString why = refusedCharacter(value, isCodeDigit, kCodeDigitsTaken, kPanelIdMaxLength);
+      !why.isEmpty())
+    return why;
+  if (value.size() > kPanelIdMaxLength) return tooLong(value, kPanelIdMaxLength);
   StorePanelId(model.PanelImage, model.ModuleImage, value.toUpper());
   return {};
 }
@@ -235,9 +255,10 @@ QString storeSensitivity(const Field &field, DeviceModel &model, const QString &
 QString showCode(const Field &field, const Image &image) { return CodeText(image[field.offset]); }
 
 QString storeCode(const Field &field, DeviceModel &model, const QString &value) {
+  if (QString why = refusedCharacter(value, isCodeDigit, kCodeDigitsTaken, kCodeMaxLength);
+      !why.isEmpty())
+    return why;
   if (value.size() > kCodeMaxLength) return tooLong(value, kCodeMaxLength);
-  if (!allOf(value, [](QChar ch) { return ch == u' ' || IsCodeCharacter(ch); }))
-    return refused(value, QStringLiteral("zawiera znak, którego komórka kodu nie przyjmuje (0-9, A-F, #, *)"));
   imageOf(field, model)[field.offset] = ParseCode(value);
   return {};
 }

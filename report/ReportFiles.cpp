@@ -1,12 +1,13 @@
 #include "report/ReportFiles.h"
 
+#include "images/SafeSave.h"
 #include "report/ConfigReport.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace vr8 {
@@ -14,13 +15,13 @@ namespace vr8 {
 QString WriteReport(const DeviceModel &model, const QString &source, const QString &path,
                     ReportFormat format) {
   const QString html = ConfigurationReportHtml(model, source, QDateTime::currentDateTime());
-  const QString failed = QStringLiteral("Nie można zapisać raportu %1").arg(QDir::toNativeSeparators(path));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failed + QStringLiteral(": ") + file.errorString();
+  QByteArray bytes;
   if (format == ReportFormat::Html) {
-    file.write(html.toUtf8());
+    bytes = html.toUtf8();
   } else {
-    QPdfWriter pdf(&file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Konfiguracja VR8Q2"));
@@ -32,7 +33,9 @@ QString WriteReport(const DeviceModel &model, const QString &source, const QStri
     document.setHtml(html);
     document.print(&pdf);
   }
-  if (!file.commit()) return failed + QStringLiteral(": ") + file.errorString();
+  if (const FileResult saved = SaveFileSafely(path, bytes); !saved)
+    return QStringLiteral("Nie można zapisać raportu %1: %2")
+        .arg(QDir::toNativeSeparators(path), saved.error);
   return {};
 }
 

@@ -85,10 +85,6 @@ void LinkTransports::restart() {
   if (tcpChosen_) server_.restartServer();
 }
 
-void LinkTransports::moduleFrameReceived() {
-  if (tcpChosen_) server_.moduleFrameReceived();
-}
-
 void LinkTransports::write(const QByteArray &bytes) {
   if (tcpChosen_)
     server_.SendToModule(bytes);

@@ -57,7 +57,6 @@ public:
   // The module released the link: with TCP/IP chosen the server starts
   // afresh, dropping the connection.
   void restart() override;
-  void moduleFrameReceived() override;
 
 Q_SIGNALS:
   // The toggle's picture: the serial port is now open or closed.

@@ -1,9 +1,14 @@
 #include "transport/TcpServerLink.h"
 
 #include "link/LinkLog.h"
+#include "link/ModuleFrame.h"
 #include "panel/PanelMap.h"
 
 #include <QHostAddress>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace vr8 {
 
@@ -44,9 +49,6 @@ TcpServerLink::TcpServerLink(DeviceModel &model, LinkReceiver &receiver, const L
                              QObject *parent)
     : QObject(parent), model_(model), receiver_(receiver), clock_(clock), caption_(kCaption) {
   connect(&server_, &QTcpServer::newConnection, this, &TcpServerLink::acceptConnections);
-  silentClientTimer_.setSingleShot(true);
-  silentClientTimer_.setInterval(kSilentClientTimeoutMs);
-  connect(&silentClientTimer_, &QTimer::timeout, this, &TcpServerLink::dropSilentClient);
 }
 
 TcpServerLink::~TcpServerLink() {
@@ -95,6 +97,7 @@ void TcpServerLink::stop() {
     forgetClient();
     client->close();
   }
+  for (Caller &caller : std::exchange(callers_, {})) caller.socket->close();
   server_.close();
   logEvent(QStringLiteral("Server inactive"));
   caption_ = kCaption;
@@ -115,7 +118,11 @@ bool TcpServerLink::open() {
 
 void TcpServerLink::SendToModule(const QByteArray &bytes) {
   Q_EMIT logLine(QStringLiteral("TCP TX  : ") + HexDump(bytes));
-  if (client_) client_->write(bytes);
+  if (client_) {
+    client_->write(bytes);
+    return;
+  }
+  for (const Caller &caller : callers_) caller.socket->write(bytes);
 }
 
 void TcpServerLink::acceptConnections() {
@@ -127,26 +134,98 @@ void TcpServerLink::acceptConnections() {
             [this, socket](QAbstractSocket::SocketError error) { clientError(socket, error); });
     logEvent(QStringLiteral("Accept: ") + peer);
     logEvent(QStringLiteral("Client Connect: ") + peer);
-    if (IsTcpLink()) {
-      // One module at a time; the first one's link goes on undisturbed.
+    if (client_) {
+      // One module at a time; its link goes on undisturbed.
       socket->close();
       continue;
     }
-    client_ = socket;
-    silentClientTimer_.start();
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { clientRead(socket); });
-    Q_EMIT stateChanged();
-    receiver_.tcpModuleAccepted();
+    addCaller(socket);
   }
+}
+
+void TcpServerLink::addCaller(QTcpSocket *socket) {
+  if (int(callers_.size()) >= kCallersWaiting)
+    dropCaller(callers_.front().socket, QStringLiteral("Client Dropped: "));
+  const bool first = callers_.empty();
+  callers_.push_back(Caller{socket});
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { callerRead(socket); });
+  QTimer::singleShot(silentClientTimeoutMs_, socket, [this, socket] {
+    dropCaller(socket, QStringLiteral("Client Timeout: "));
+  });
+  if (!first) return;
+  // The link polls from now on; whichever caller answers is the module.
+  Q_EMIT stateChanged();
+  receiver_.tcpModuleAccepted();
+}
+
+void TcpServerLink::callerRead(QTcpSocket *socket) {
+  const auto found = std::find_if(callers_.begin(), callers_.end(),
+                                  [socket](const Caller &c) { return c.socket == socket; });
+  if (found == callers_.end()) return;
+  Caller &caller = *found;
+  const QByteArray bytes = socket->readAll();
+  if (bytes.isEmpty()) return;
+  Q_EMIT logLine(QStringLiteral("TCP RX  : ") + HexDump(bytes));
+  caller.received.append(bytes);
+  if (caller.received.size() > RxBuffer::kCapacity)
+    caller.received.remove(0, caller.received.size() - RxBuffer::kCapacity);
+  caller.frames->append(bytes);
+  for (;;) {
+    const ModuleRxStatus status = ExtractModuleFrame(*caller.frames).status;
+    if (status == ModuleRxStatus::Good || status == ModuleRxStatus::Tunnel) {
+      takeAsModule(socket);
+      return;
+    }
+    if (status != ModuleRxStatus::BadSum) return;
+    caller.frames->dropFront(1);  // with the byte already dropped, the whole start marker
+  }
+}
+
+void TcpServerLink::takeAsModule(QTcpSocket *socket) {
+  Caller module;
+  forgetCaller(socket, &module);
+  for (Caller &other : std::exchange(callers_, {})) other.socket->close();
+  client_ = socket;
+  disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { clientRead(socket); });
+  Q_EMIT stateChanged();
+  // Its bytes so far go to the link as they would have from the start.
+  receiver_.tcpBytesReceived(module.received);
+  clientRead(socket);
+}
+
+bool TcpServerLink::forgetCaller(QTcpSocket *socket, Caller *taken) {
+  const auto found = std::find_if(callers_.begin(), callers_.end(),
+                                  [socket](const Caller &c) { return c.socket == socket; });
+  if (found == callers_.end()) return false;
+  if (taken) *taken = std::move(*found);
+  callers_.erase(found);
+  return true;
+}
+
+void TcpServerLink::dropCaller(QTcpSocket *socket, const QString &why) {
+  if (!forgetCaller(socket)) return;  // gone, or the module by now
+  logEvent(why + PeerOf(socket));
+  socket->close();
+  linkDownIfNoneLeft();
+}
+
+void TcpServerLink::linkDownIfNoneLeft() {
+  if (IsTcpLink()) return;
+  Q_EMIT stateChanged();
+  receiver_.tcpLinkDown();
 }
 
 void TcpServerLink::clientDisconnected(QTcpSocket *socket) {
   logEvent(QStringLiteral("Client Disconnect: ") + PeerOf(socket));
   socket->deleteLater();
-  if (socket != client_) return;  // a refused second module, or one already dropped
+  if (forgetCaller(socket)) {
+    linkDownIfNoneLeft();
+    return;
+  }
+  if (socket != client_) return;  // a refused second connection, or one already dropped
   forgetClient();
-  Q_EMIT stateChanged();
-  receiver_.tcpLinkDown();
+  linkDownIfNoneLeft();
 }
 
 void TcpServerLink::clientError(QTcpSocket *socket, QAbstractSocket::SocketError error) {
@@ -170,19 +249,6 @@ void TcpServerLink::clientRead(QTcpSocket *socket) {
   }
 }
 
-void TcpServerLink::forgetClient() {
-  client_ = nullptr;
-  silentClientTimer_.stop();
-}
-
-void TcpServerLink::dropSilentClient() {
-  QTcpSocket *socket = client_;
-  if (!socket) return;
-  logEvent(QStringLiteral("Client Timeout: ") + PeerOf(socket));
-  forgetClient();
-  socket->close();
-  Q_EMIT stateChanged();
-  receiver_.tcpLinkDown();
-}
+void TcpServerLink::forgetClient() { client_ = nullptr; }
 
 }  // namespace vr8

@@ -1,8 +1,13 @@
 #include "ShellFixture.h"
 
+#include "../support/FileSizeLimit.h"
 #include "../support/TempDir.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace vr8::test {
 namespace {
@@ -93,6 +98,55 @@ TEST_F(FileCommandsTest, FailedSaveIsReported) {
   commands.saveAs();
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].contains(u"x.r8j"_s));
+}
+
+// The real message box for errors; the file dialogs still scripted.
+class ScriptedDialogsWithMessageBox : public ScriptedDialogs {
+public:
+  void showError(QWidget *owner, const QString &text) override {
+    QtFileDialogs().showError(owner, text);
+  }
+};
+
+TEST(FileCommandsFullDisk, SaveOnAFullDiskSaysWhyInPolishAndTheEditsStayUnsaved) {
+  TempDir temp;
+  DeviceModel model;
+  FakeLink link;
+  ConfigFile file;
+  file.dataFolder = temp.root();
+  ScriptedDialogsWithMessageBox dialogs;
+  QWidget owner;
+  owner.setWindowTitle(u"VR8Q2"_s);
+  FileCommands commands{model, file, link, dialogs, &owner};
+  dialogs.answers = {temp.path(u"site.r8j"_s)};
+  ASSERT_TRUE(commands.saveAs());
+  QFile saved(temp.path(u"site.r8j"_s));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  saved.close();
+
+  model.PanelImage[0x10] = 0x77;
+  ASSERT_TRUE(commands.unsaved());
+  QString shown;
+  QObject answerGoesWithThisCall;
+  QTimer::singleShot(0, &answerGoesWithThisCall, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  bool result = true;
+  {
+    test::FileSizeLimit full(kConfigFileSize / 2);
+    result = commands.save();
+  }
+  EXPECT_FALSE(result);
+  EXPECT_TRUE(shown.startsWith(u"Nie można zapisać pliku"_s)) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(u"site.r8j"_s));
+  EXPECT_TRUE(commands.unsaved());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), before);
+  EXPECT_EQ(QDir(temp.root()).entryList(QDir::Files | QDir::Hidden), QStringList{u"site.r8j"_s});
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {

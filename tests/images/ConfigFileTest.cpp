@@ -1,9 +1,15 @@
 #include "images/ConfigFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace vr8;
 
@@ -117,4 +123,70 @@ TEST(ConfigFile, LoadSetsTheCurrentNameAndSaveAsFollowsTheChosenPath) {
   EXPECT_EQ(other.currentFileName, file.currentFileName);
   EXPECT_EQ(WithDefaultExtension("/x/site"), "/x/site.r8j");
   EXPECT_EQ(WithDefaultExtension("/x/site.r8j"), "/x/site.r8j");
+}
+
+// --- A full disk ---------------------------------------------------------------
+// A file-size limit below one configuration stands in for a full disk: the
+// write fails as the data reaches the disk, after every write call returned.
+
+namespace {
+
+constexpr rlim_t kRoomForHalfAFile = kConfigFileSize / 2;
+
+QByteArray fileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+TEST(SafeSave, AFullDiskLeavesTheOldFileAndNoTemporaryFileAndSaysWhy) {
+  test::TempDir dir;
+  const QString path = dir.path("site.r8j");
+  ASSERT_TRUE(SaveImages(patternedModel(), path));
+  const QByteArray before = fileBytes(path);
+
+  DeviceModel edited = patternedModel();
+  edited.ModuleImage[100] ^= 0xFF;
+  FileResult r;
+  {
+    test::FileSizeLimit full(kRoomForHalfAFile);
+    r = SaveImages(edited, path);
+  }
+  EXPECT_FALSE(r);
+  EXPECT_TRUE(r.error.contains("site.r8j")) << r.error.toStdString();
+  EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << r.error.toStdString();
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_EQ(filesIn(dir.root()), QStringList{"site.r8j"});
+
+  // A new file that cannot be written is not left behind at all.
+  {
+    test::FileSizeLimit full(kRoomForHalfAFile);
+    EXPECT_FALSE(SaveFileSafely(dir.path("new.r8j"), QByteArray(kConfigFileSize, 'x')));
+  }
+  EXPECT_EQ(filesIn(dir.root()), QStringList{"site.r8j"});
+  // With room again the same save goes through.
+  EXPECT_TRUE(SaveImages(edited, path));
+  EXPECT_NE(fileBytes(path), before);
+}
+
+TEST(SafeSave, WhatIsNoRegularFileIsNeitherOpenedNorReplaced) {
+  test::TempDir dir;
+  const QString fifo = dir.path("pipe.r8j");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString &path : {fifo, dir.root(), QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(path.toStdString());
+    DeviceModel model;
+    const FileResult loaded = LoadImages(model, path);  // a pipe would block here
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(loaded.error.contains("nie jest zwykły plik")) << loaded.error.toStdString();
+  }
+  // Saving is refused before anything is written beside them.
+  for (const QString &path : {fifo, dir.root()}) EXPECT_FALSE(SaveImages(DeviceModel{}, path));
+  EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+  EXPECT_EQ(filesIn(dir.root()), QStringList{"pipe.r8j"});
 }

@@ -4,6 +4,7 @@
 #include "module/ModuleMap.h"
 #include "panel/PanelMap.h"
 
+#include "../support/FileSizeLimit.h"
 #include "../support/TempDir.h"
 
 #include <QDir>
@@ -133,6 +134,30 @@ TEST(Backups, AFolderThatCannotBeMadeIsReported) {
   const FileResult r = WriteBackup(siteModel(), Device::Panel, dir.path(u"file/sub"_s), kNoon);
   EXPECT_FALSE(r);
   EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(Backups, ABackupThatCannotBeWrittenIsReportedAndPushesOutNothing) {
+  TempDir dir;
+  const DeviceModel site = siteModel();
+  QString good;
+  ASSERT_TRUE(WriteBackup(site, Device::Panel, dir.root(), kNoon, &good, 1));
+  FileResult r;
+  QString written;
+  {
+    test::FileSizeLimit full(kConfigFileSize / 2);
+    r = WriteBackup(site, Device::Panel, dir.root(), kNoon.addSecs(60), &written, 1);
+  }
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_TRUE(written.isEmpty());
+  EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(good).fileName()});
+
+  // A short backup left by an earlier full disk does not count as one kept.
+  QFile cut(dir.path(BackupFileName(Device::Panel, u"12AB"_s, kNoon.addSecs(120))));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.close();
+  ASSERT_TRUE(WriteBackup(site, Device::Panel, dir.root(), kNoon.addSecs(180), nullptr, 2));
+  EXPECT_TRUE(QFile::exists(good));
 }
 
 TEST(WriteSafety, AWriteIsOfUnseenMemoryUntilTheDeviceWasReadOrAFileWithItsMemoryLoaded) {

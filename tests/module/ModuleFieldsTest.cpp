@@ -233,7 +233,8 @@ TEST(ModuleFields, TextEditsTakeNoMoreThanTheirFieldsStore) {
   }
   ASSERT_EQ(StoreField(m, field("module.gsm.restarthours"), "300"), "");
   EXPECT_EQ(m.ModuleImage[kModuleRestartHours], 255);
-  ASSERT_EQ(StoreField(m, field("module.gsm.smscentre"), "+48 600*1#"), "");
+  EXPECT_NE(StoreField(m, field("module.gsm.smscentre"), "+48 600*1#"), "");  // no blanks
+  ASSERT_EQ(StoreField(m, field("module.gsm.smscentre"), "+48600*1#"), "");
   EXPECT_EQ(BytesAt(m.ModuleImage, kModuleSmsCentre, 8),
             (std::vector<int>{0xC4, 0x86, 0x00, 0xB1, 0xAF, 0xFF, 0xFF, 0xFF}));
   ASSERT_EQ(StoreField(m, field("module.gsm.pin"), "12"), "");

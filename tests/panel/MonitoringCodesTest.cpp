@@ -29,8 +29,8 @@ TEST(MonitoringCodes, EveryCodeReadsBackAsItIsShown) {
 }
 
 TEST(MonitoringCodes, KeysTheCellsTake) {
-  for (QChar ch : QStringLiteral("#*09AFaf")) EXPECT_TRUE(IsCodeCharacter(ch)) << int(ch.unicode());
-  for (QChar ch : QStringLiteral("Gz -.")) EXPECT_FALSE(IsCodeCharacter(ch)) << int(ch.unicode());
+  for (QChar ch : QStringLiteral("09AFaf")) EXPECT_TRUE(IsCodeCharacter(ch)) << int(ch.unicode());
+  for (QChar ch : QStringLiteral("#*Gz -.")) EXPECT_FALSE(IsCodeCharacter(ch)) << int(ch.unicode());
 }
 
 TEST(MonitoringCodes, CellAddressesFollowTheThreeGrids) {

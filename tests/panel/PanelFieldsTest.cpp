@@ -147,7 +147,7 @@ TEST(PanelFields, StoreThenShowAsTheControlsDo) {
       {"panel.station1.format", "13", "13"},
       {"panel.station1.phone", "*12#", "*12#"},
       {"panel.station2.phone", "0221234567", "0221234567"},
-      {"panel.downloading.computerphone", "0 22 123-45", "02212345"},
+      {"panel.downloading.computerphone", "022123*45", "022123*45"},
       {"panel.monitoring.panelid", "1  2", "1  2"},
       {"panel.monitoring.testperiod", "01 dni 02 godz. 30 min.", "01 dni 02 godz. 30 min."},
       {"panel.monitoring.armedtestperiod", "1230", "00 dni 12 godz. 30 min."},
@@ -168,7 +168,7 @@ TEST(PanelFields, StoreThenShowAsTheControlsDo) {
       {"panel.input2.p", "X", " X"},
       {"panel.input2.p", "", ""},
       {"panel.input5.alm", " X", " X"},
-      {"panel.code.input3.alarm", "#5", " 5"},
+      {"panel.code.input3.alarm", "5", " 5"},
       {"panel.code.user1.arm", "3 ", "3 "},
       {"panel.code.acloss.end", "1a", "1A"},
       {"panel.code.gprsswap.event", "", ""},
@@ -200,6 +200,10 @@ TEST(PanelFields, RefusesWhatTheControlCannotHoldAndChangesNothing) {
       {"panel.station1.phone", "12345678901234567"},
       {"panel.station1.phone", "123456789012345*"},  // 17 digit places
       {"panel.downloading.computerphone", "123456789012345#"},
+      {"panel.downloading.computerphone", "0 22 123-45"},  // the panel cannot dial blanks or "-"
+      {"panel.downloading.computerphone", "+48600123456"},
+      {"panel.monitoring.panelid", "12#4"},  // the identifier's digits have no "#" or "*"
+      {"panel.code.input3.alarm", "#5"},
       {"panel.downloading.panelpassword", "0000000000000000"},
       {"panel.monitoring.panelid", "12345"},
       {"panel.monitoring.panelid", "G1"},

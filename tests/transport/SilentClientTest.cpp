@@ -1,5 +1,6 @@
-// Strangers at the TCP/IP server: a connection that sends no well-formed
-// module frame in time is closed and the place freed for the real module.
+// Strangers at the TCP/IP server: connections wait among the callers until
+// one speaks as a module; one that sends no well-formed module frame in time
+// is closed, and none of them keeps the real module out.
 #include "link/LinkSequencer.h"
 #include "link/ModuleFrame.h"
 #include "tests/support/FreePort.h"
@@ -8,7 +9,9 @@
 
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vr8 {
 namespace {
@@ -56,25 +59,57 @@ protected:
   QStringList log;
 };
 
-TEST_F(SilentClientTest, ASilentOrBabblingConnectionIsClosedInTimeAndTheModuleGetsItsPlace) {
-  for (const QByteArray &says : {QByteArray(), QByteArray(4000, '\xFF'), QByteArray("GET / HTTP/1.0\r\n\r\n")}) {
+// Any well-formed module frame, scrambled as it travels.
+QByteArray moduleFrame() {
+  QByteArray frame = BuildModuleFrame(QByteArray::fromHex("33"), 0x5A);
+  ScrambleFrame(frame);
+  return frame;
+}
+
+TEST_F(SilentClientTest, AStrangerNeverKeepsTheModuleWaitingAndIsClosedInTime) {
+  for (const QByteArray &says : {QByteArray(), QByteArray(40000, '\xFF'), QByteArray("GET / HTTP/1.0\r\n\r\n")}) {
     SCOPED_TRACE(says.left(20).toStdString());
     auto stranger = connectClient();
-    ASSERT_TRUE(WaitFor([&] { return link.server().IsTcpLink(); }));
+    ASSERT_TRUE(WaitFor([&] { return link.server().callersWaiting() == 1; }));
     stranger->write(says);
-    auto module = connectClient();  // refused while the stranger holds the place
-    EXPECT_TRUE(WaitFor([&] { return closed(*module); }));
+    // The module waits beside the stranger and takes the place as soon as it speaks.
+    auto module = connectClient();
+    ASSERT_TRUE(WaitFor([&] { return link.server().callersWaiting() == 2; }));
+    module->write(moduleFrame());
+    EXPECT_TRUE(WaitFor([&] { return link.server().hasModule(); }));
+    EXPECT_TRUE(WaitFor([&] { return closed(*stranger); }));
+    EXPECT_FALSE(closed(*module));
+    module->close();
+    ASSERT_TRUE(WaitFor([&] { return !link.server().IsTcpLink(); }));
 
+    // Alone, the stranger is closed when its time is up; the server listens on.
+    stranger = connectClient();
+    stranger->write(says);
     EXPECT_TRUE(WaitFor([&] { return closed(*stranger); }, 5 * kTimeoutMs));
     EXPECT_FALSE(link.server().IsTcpLink());
     EXPECT_EQ(logCount("Client Timeout: 127.0.0.1"), 1);
     EXPECT_TRUE(link.server().isListening());
-    module = connectClient();
-    EXPECT_TRUE(WaitFor([&] { return link.server().IsTcpLink(); }));
-    module->close();
-    ASSERT_TRUE(WaitFor([&] { return !link.server().IsTcpLink(); }));
     log.clear();
   }
+}
+
+TEST_F(SilentClientTest, ANewcomerToAFullWaitingRoomPushesOutTheOneWaitingLongest) {
+  link.server().setSilentClientTimeout(60000);  // none times out here
+  std::vector<std::unique_ptr<QTcpSocket>> strangers;
+  for (int i = 0; i < kCallersWaiting; ++i) {
+    strangers.push_back(connectClient());
+    ASSERT_TRUE(WaitFor([&] { return link.server().callersWaiting() == i + 1; }));
+  }
+  auto module = connectClient();
+  EXPECT_TRUE(WaitFor([&] { return closed(*strangers.front()); }));
+  EXPECT_EQ(link.server().callersWaiting(), kCallersWaiting);
+  EXPECT_EQ(logCount("Client Dropped: 127.0.0.1"), 1);
+  module->write(moduleFrame());
+  EXPECT_TRUE(WaitFor([&] { return link.server().hasModule(); }));
+  EXPECT_TRUE(WaitFor([&] {
+    return std::all_of(strangers.begin(), strangers.end(), [](const auto &s) { return closed(*s); });
+  }));
+  EXPECT_EQ(link.server().callersWaiting(), 0);
 }
 
 TEST_F(SilentClientTest, AConnectionThatSendsAModuleFrameStays) {
@@ -90,7 +125,7 @@ TEST_F(SilentClientTest, AConnectionThatSendsAModuleFrameStays) {
   module->write(frame.mid(3));
   test::Settle(3 * kTimeoutMs);
   EXPECT_FALSE(closed(*module));
-  EXPECT_TRUE(link.server().IsTcpLink());
+  EXPECT_TRUE(link.server().hasModule());
   EXPECT_EQ(logCount("Client Timeout"), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "transport/TcpServerLink.h"
 
+#include "link/ModuleFrame.h"
 #include "panel/PanelMap.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/WaitFor.h"
@@ -14,6 +15,13 @@ namespace vr8 {
 namespace {
 
 using test::WaitFor;
+
+// Any well-formed module frame, scrambled as it travels.
+QByteArray WellFormedModuleFrame() {
+  QByteArray frame = BuildModuleFrame(QByteArray::fromHex("33"), 0x5A);
+  ScrambleFrame(frame);
+  return frame;
+}
 
 class TcpServerLinkTest : public ::testing::Test {
 protected:
@@ -117,6 +125,12 @@ TEST_F(TcpServerLinkTest, AModuleIsServedAndASecondOneRefusedWhileTheFirstGoesOn
   EXPECT_EQ(rx.acceptedCalls, 1);
   EXPECT_EQ(logCount("Accept: 127.0.0.1"), 1);
   EXPECT_EQ(logCount("Client Connect: 127.0.0.1"), 1);
+  // It speaks as a module: the place is its, and so is every byte it sent.
+  const QByteArray hello = WellFormedModuleFrame();
+  first->write("noise" + hello);
+  ASSERT_TRUE(WaitFor([&] { return server.hasModule(); }));
+  EXPECT_EQ(rx.tcpBytes, "noise" + hello);
+  rx.tcpBytes.clear();
 
   auto second = connectRefusedModule();
   EXPECT_TRUE(WaitFor([&] { return logCount("Client Disconnect: 127.0.0.1") == 1; }));

@@ -1,0 +1,60 @@
+#include "images/SafeSave.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace vr8 {
+namespace {
+
+// Asks the system to put the file's data on the disk; false with errno set
+// when it cannot.
+bool syncToDisk(QSaveFile &file) {
+#ifdef Q_OS_WIN
+  return ::_commit(file.handle()) == 0;
+#else
+  int result;
+  do {
+    result = ::fsync(file.handle());
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+#endif
+}
+
+}  // namespace
+
+QString NotARegularFile(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists() || info.isFile()) return {};
+  return QStringLiteral("to nie jest zwykły plik, lecz folder, potok lub urządzenie");
+}
+
+FileResult SaveFileSafely(const QString &path, const QByteArray &data) {
+  if (const QString why = NotARegularFile(path); !why.isEmpty()) return FileResult::failure(why);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return FileResult::failure(file.errorString());
+  // The data sits in Qt's buffer until flushed, and commit() would replace the
+  // file even when that last write fails: each step is checked before it.
+  // The system's own reason (errno) is kept: Qt's message for a failed
+  // flush may be no more than "Unknown error".
+  errno = 0;
+  QString why;
+  if (file.write(data) != data.size() || !file.flush() || !syncToDisk(file))
+    why = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+  if (!why.isEmpty()) {
+    file.cancelWriting();  // the temporary file goes with `file`
+    return FileResult::failure(why);
+  }
+  if (!file.commit()) return FileResult::failure(file.errorString());
+  return {};
+}
+
+}  // namespace vr8
