@@ -202,7 +202,9 @@ bool FieldBinder::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void FieldBinder::typed(const Field &field, QObject *control, const QString &value) {
-  if (typing_ && typing_->control != control) endTyping(typing_->control);
+  // The control typed into before did not see its leaving: its edit ends
+  // now, without showing the images over what is being typed here.
+  if (typing_ && typing_->control != control) closeTyping();
   if (!typing_) {
     DeviceModel &m = services_.model;
     typing_ = TypedEdit{control, &field, EditSnapshot{m.PanelImage, m.ModuleImage, field.caption, field.key}, {}};
@@ -217,13 +219,16 @@ void FieldBinder::endTyping(QObject *control) {
     if (qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QLineEdit *>(control)) refresh();
     return;
   }
-  const TypedEdit edit = *std::exchange(typing_, std::nullopt);
-  if (!edit.refusal.isEmpty()) {
-    services_.revert(edit.before);
-    services_.say(RefusalForPage(*edit.field, edit.refusal));
-    Q_EMIT stored(edit.field->key);
-  }
+  closeTyping();
   refresh();
+}
+
+void FieldBinder::closeTyping() {
+  const TypedEdit edit = *std::exchange(typing_, std::nullopt);
+  if (edit.refusal.isEmpty()) return;
+  services_.revert(edit.before);
+  services_.say(RefusalForPage(*edit.field, edit.refusal));
+  Q_EMIT stored(edit.field->key);
 }
 
 void FieldBinder::userEdit(const Binding &binding, const QString &value) {

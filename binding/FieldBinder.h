@@ -136,6 +136,8 @@ private:
   };
   // Ends the typed edit when the control loses the focus or takes Enter.
   void watchTyping(QWidget *control);
+  // Ends the open typed edit: a refused last text takes the images back.
+  void closeTyping();
   bool eventFilter(QObject *watched, QEvent *event) override;
 
   PageServices &services_;

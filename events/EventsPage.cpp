@@ -56,11 +56,15 @@ public:
 
 EventTableModel::EventTableModel(const DeviceModel &model, int columns, QObject *parent)
     : QAbstractTableModel(parent), model_(model), columns_(columns) {
-  rebuild();
+  show(false);
 }
 
 bool EventTableModel::rebuild(bool force) {
   list_ = BuildEventList(model_.PanelImage);
+  return show(force);
+}
+
+bool EventTableModel::show(bool force) {
   const EventList &list = list_;
   std::vector<std::array<quint8, 6>> now;
   now.reserve(list.size());
@@ -163,7 +167,9 @@ void EventsPage::load(DeviceModel &) {
 }
 
 void EventsPage::refresh() {
-  if (!model_->rebuild(false)) grid_->viewport()->update();
+  // The list is built when the page is loaded (selected, after an event
+  // read or a file); a refresh repaints what it shows.
+  grid_->viewport()->update();
 }
 
 std::vector<int> EventsPage::columnWidths() const {

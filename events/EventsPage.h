@@ -52,6 +52,8 @@ private:
     QChar kind;
   };
   const Row &row(int r) const;
+  // Shows the list as the rows, unless unforced and unchanged since last shown.
+  bool show(bool force);
 
   const DeviceModel &model_;
   const int columns_;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kIpMaskOctetLength = 3;
 constexpr int kIpMaskOctets = 4;
-constexpr char32_t kHighestGridCharacter = 127;
 
 Image &imageOf(const Field &field, DeviceModel &model) {
   return model.image(field.device);
@@ -70,36 +69,42 @@ QString showSmsFormat(const Field &f, const Image &image) {
 
 // --- What the controls can hold ---------------------------------------------------
 
-QString checkLength(const Field &f, const QString &v) {
-  if (v.size() <= f.maxLength) return {};
+QString checkLength(const Field &f, const QString &v, int longest) {
+  if (v.size() <= longest) return {};
   return QStringLiteral("\"%1\" ma %2 znaków, pole przyjmuje najwyżej %3")
       .arg(v)
       .arg(v.size())
-      .arg(f.maxLength);
+      .arg(longest);
 }
+QString checkLength(const Field &f, const QString &v) { return checkLength(f, v, f.maxLength); }
 
 // The characters a field holds, then its length: a character the module
 // cannot hold is refused, never dropped.
 QString checkCharacters(const Field &f, const QString &v, bool (*holds)(char32_t),
-                        const QString &takes) {
+                        const QString &takes, int longest) {
   const QString refused =
-      RefuseCharacters(v, holds, QStringLiteral("%1, najwyżej %2").arg(takes).arg(f.maxLength));
-  return refused.isEmpty() ? checkLength(f, v) : refused;
+      RefuseCharacters(v, holds, QStringLiteral("%1, najwyżej %2").arg(takes).arg(longest));
+  return refused.isEmpty() ? checkLength(f, v, longest) : refused;
+}
+QString checkCharacters(const Field &f, const QString &v, bool (*holds)(char32_t),
+                        const QString &takes) {
+  return checkCharacters(f, v, holds, takes, f.maxLength);
 }
 
-// A text of the module: Windows-1250 characters.
+const QString kTextCharacters =
+    QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących");
+
+// A text of the module: Windows-1250 characters. The SMS grids' key filter
+// drops Polish letters as they are typed, but a text that holds some (read
+// from a module or a file) stays editable, so their store takes them too.
 QString checkText(const Field &f, const QString &v) {
-  return checkCharacters(
-      f, v, IsCp1250TextCharacter,
-      QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących"));
+  return checkCharacters(f, v, IsCp1250TextCharacter, kTextCharacters);
 }
 
-bool isGridCharacter(char32_t ch) { return ch >= 32 && ch < kHighestGridCharacter; }
-
-// The grids' key filter drops every character with a code above 127.
-QString checkGridText(const Field &f, const QString &v) {
-  return checkCharacters(f, v, isGridCharacter,
-                         QStringLiteral("znaki o kodach 32..126 (bez polskich liter)"));
+// Five characters are typed into a GPRS key, but the module holds eight: a
+// longer key read from the module can be shortened and stored again.
+QString checkGprsKey(const Field &f, const QString &v) {
+  return checkCharacters(f, v, IsCp1250TextCharacter, kTextCharacters, f.width);
 }
 
 QString checkPin(const Field &f, const QString &v) {
@@ -235,14 +240,14 @@ constexpr FieldCodec ModuleCodec(const char *name) {
 }  // namespace
 
 const FieldCodec kModuleTextCodec = ModuleCodec<showText, checkText, encodeText>("mtext");
-const FieldCodec kGridTextCodec = ModuleCodec<showText, checkGridText, encodeText>("mtext");
+const FieldCodec kGridTextCodec = ModuleCodec<showText, checkText, encodeText>("mtext");
 const FieldCodec kStationAddressCodec = ModuleCodec<showText, checkText, encodeAddress>("mtext");
 const FieldCodec kAddressKindCodec = ModuleCodec<showByteValue, nullptr, encodeNothing>("addrkind");
 const FieldCodec kIdentifierCodec =
     ModuleCodec<showPadded, checkText, encodeIdentifier>("mpadded");
 const FieldCodec kStationKeyCodec =
     ModuleCodec<showStationKey, checkText, encodeStationKey>("mpadded");
-const FieldCodec kGprsKeyCodec = ModuleCodec<showPadded, checkText, encodeGprsKey>("mpadded");
+const FieldCodec kGprsKeyCodec = ModuleCodec<showPadded, checkGprsKey, encodeGprsKey>("mpadded");
 const FieldCodec kPinCodec = ModuleCodec<showPin, checkPin, encodePin>("pin");
 const FieldCodec kPhoneEditCodec = ModuleCodec<showPhone, checkPhone, encodePhone>("mphone");
 const FieldCodec kPhoneCellCodec = ModuleCodec<showPhone, checkPhone, encodePhone>("mphone");

@@ -57,9 +57,10 @@ TEST(CliSetRefusals, ACharacterTheFieldCannotHoldIsNamedWithItsPlaceAndTheFileSt
       {"module.station1.gprskey", u"Ωmega123"_s, "U+03A9", 1},
       {"module.station2.key", "klucz\\tA", "U+0009", 6},
       {"module.module.id", u"ID\u0085"_s, "U+0085", 3},
-      // Grid texts take codes 32..126 only (no Polish letters).
+      // Grid texts likewise (their key filter drops Polish letters as they
+      // are typed, but one held in a text keeps it editable).
       {"module.smsevent1.text", "Alarm\\nStrefa 2", "U+000A", 6},
-      {"module.smscontrol1.text", u"włącz"_s, "U+0142", 2},
+      {"module.smscontrol1.text", u"włącz 😀"_s, "U+1F600", 7},
       // Module telephone numbers: 0-9 # * +.
       {"module.station1.phone", "+48 60O 123 456", "U+0020", 4},
       {"module.gsm.smscentre", "+48601x00100", "U+0078", 7},

@@ -4,6 +4,8 @@
 #include "app/NavigationNodes.h"
 #include "app/PageArea.h"
 #include "binding/EditorPage.h"
+#include "events/StatusColours.h"
+#include "events/StatusStripWidget.h"
 #include "images/Field.h"
 #include "panel/PanelMap.h"
 #include "tests/desktop_e2e/DesktopE2eSupport.h"
@@ -30,6 +32,7 @@ TEST_F(DesktopTyping, TypedValuesReachThePanelClampedCutOrRefused) {
   ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
   program->link().transports().Comm1.DeviceName = panel.path();
   ASSERT_TRUE(program->press(kConnectHint));
+  ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
   ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
 
   // What each typing should leave, stored as `vr8q2-cli set` stores the

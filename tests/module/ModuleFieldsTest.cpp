@@ -187,7 +187,7 @@ TEST(ModuleFields, ValuesTheControlCannotHoldAreRefusedAndChangeNothing) {
       {"module.gprs.dns", "a.b.c.d"},
       {"module.station1.port", "65536"},
       {"module.station1.port", "-1"},
-      {"module.station1.gprskey", "123456"},
+      {"module.station1.gprskey", "123456789"},  // typed: 5; held: 8
       {"module.station2.key", QString(13, u'k')},
       {"module.station1.smsformat", "{nope}"},
       {"module.station1.smsformat", QString(33, u'x')},
@@ -198,7 +198,7 @@ TEST(ModuleFields, ValuesTheControlCannotHoldAreRefusedAndChangeNothing) {
       {"module.smsevent12.code", "1234"},
       {"module.smsevent12.qualifier", "3"},
       {"module.smsevent12.u1", "yes"},
-      {"module.smsevent12.text", "Zażółć"},  // the grid refuses codes above 127
+      {"module.smsevent12.text", QStringLiteral("Zażółć Ω")},  // no Windows-1250 letter
       {"module.smscontrol3.text", QString(25, u'c')},
       {"module.update.period", "32"},
       {"module.update.oktext", QString(33, u'o')},

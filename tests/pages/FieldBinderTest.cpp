@@ -99,17 +99,21 @@ TEST_F(BinderTest, KeyFiltersDropWhatTheFieldDoesNotTake) {
   EXPECT_EQ(model.PanelImage[kPanelId + 1], 0x12);
 }
 
-TEST_F(BinderTest, ARefusedValueLeavesTheImageAndShowsWhatIsStoredWithAPolishReason) {
+TEST_F(BinderTest, ARefusedTypedTextLeavesTheImageAsBeforeTheEditAndShowsWhatIsStored) {
   read(Device::Panel, FilledImage(0x00));
   auto *phone = binder.bind("panel.station1.phone", control<QLineEdit>());
-  phone->clear();
-  QTest::keyClicks(phone, QStringLiteral("123456789012345"));
   const Image before = model.PanelImage;
+  phone->selectAll();
+  QTest::keyClicks(phone, QStringLiteral("123456789012345"));
+  EXPECT_NE(model.PanelImage, before);  // stored as typed
   // A 16th place would need two nibbles for "#": the panel would lose it.
   QTest::keyClicks(phone, QStringLiteral("#"));
-  EXPECT_EQ(model.PanelImage, before);
-  EXPECT_EQ(phone->text(), QStringLiteral("123456789012345"));
-  ASSERT_FALSE(messages.isEmpty());
+  EXPECT_EQ(phone->text(), QStringLiteral("123456789012345#"));  // the installer's text, while typing
+  EXPECT_TRUE(messages.isEmpty());
+  QTest::keyClick(phone, Qt::Key_Return);  // the edit ends with a text the panel cannot hold
+  EXPECT_EQ(model.PanelImage, before);     // no prefix of it stays
+  EXPECT_EQ(phone->text(), shown("panel.station1.phone"));
+  ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.last().contains(QStringLiteral("nie mieści się"))) << messages.last().toStdString();
 }
 

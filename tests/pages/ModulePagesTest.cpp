@@ -119,12 +119,14 @@ TEST_F(ModulePages, RemoteProgrammingSmsIsGreyedWhileItsBoxIsClearAndKeepsItsTex
 TEST_F(ModulePages, TelephonePageShowsAndStoresItsEdits) {
   read(Device::Module, RealisticModule());
   TelephonePage page(services);
-  showLoaded(page);
-  EXPECT_EQ(child<QLineEdit>(page, "ME_DNS")->displayText(), QStringLiteral("194.204.159.  1"));
+  showActive(page);  // leaving a control ends its edit
+  page.load();
+  EXPECT_EQ(child<QLineEdit>(page, "ME_DNS")->displayText(), QStringLiteral("194.204.159.1"));
   auto *dns = child<QLineEdit>(page, "ME_DNS");
   dns->setFocus();
   dns->selectAll();
   QTest::keyClicks(dns, QStringLiteral("10.1.20.3"));  // a point moves on to the next octet
+  EXPECT_EQ(dns->text(), QStringLiteral("10.1.20.3"));
   EXPECT_EQ(bytesAt(model.ModuleImage, kModuleDnsServer, 4), (std::vector<int>{3, 20, 1, 10}));
   EXPECT_EQ(child<QLineEdit>(page, "Edit_ID")->text(), QStringLiteral("ZAKŁAD1"));
   EXPECT_EQ(child<QLineEdit>(page, "ME_PIN")->text(), QStringLiteral("1234"));
