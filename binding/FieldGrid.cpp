@@ -4,7 +4,10 @@
 #include "binding/ControlHints.h"
 #include "binding/FieldBinder.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -204,7 +207,13 @@ void FieldGridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditH
 }
 
 void FieldGridView::setColumnWidths(const std::vector<int> &widths) {
-  for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(int(c), widths[c]);
+  // Never narrower than the column's heading: a heading is not cut.
+  const QFontMetrics metrics(horizontalHeader()->font());
+  constexpr int kHeadingMargin = 8;
+  for (size_t c = 0; c < widths.size(); ++c) {
+    const QString heading = model_->headerData(int(c), Qt::Horizontal, Qt::DisplayRole).toString();
+    setColumnWidth(int(c), std::max(widths[c], metrics.horizontalAdvance(heading) + kHeadingMargin));
+  }
 }
 
 void FieldGridView::fitToContents() {

@@ -103,7 +103,8 @@ class FieldGridView : public QTableView {
 public:
   FieldGridView(FieldTableModel *model, QWidget *parent = nullptr);
   FieldTableModel *fieldModel() const { return model_; }
-  // Column widths in pixels, the label column first.
+  // Column widths in pixels, the label column first; a column is never
+  // narrower than its heading.
   void setColumnWidths(const std::vector<int> &widths);
   // The height that shows every row without a scroll bar.
   int fullHeight() const;

@@ -1,5 +1,7 @@
 #include "binding/TypedInput.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -75,6 +77,21 @@ QValidator::State TypedTextFilter::validate(QString &input, int &pos) const {
   }
   before_ = input;
   return Acceptable;
+}
+
+void FinishTyping() {
+  QWidget *focus = QApplication::focusWidget();
+  if (!focus) return;
+  // A grid cell's editor closes on leaving it: the focus goes back to its grid.
+  QWidget *back = focus;
+  for (QWidget *w = focus->parentWidget(); w; w = w->parentWidget())
+    if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+      back = view;
+      break;
+    }
+  focus->clearFocus();
+  QCoreApplication::sendPostedEvents();  // the editor's close is queued
+  if (back->isVisible()) back->setFocus(Qt::OtherFocusReason);
 }
 
 TypedTextFilter *FilterTyping(const Field &field, QLineEdit *edit) {

@@ -38,6 +38,12 @@ private:
   mutable QString before_;  // the control's text before the change being checked
 };
 
+// Ends the typed edit of the control that has the focus as leaving it
+// would (a refused text is taken back), then gives the focus back: run
+// before a write or a save reads the images, so that they never go out
+// with a text the device cannot hold half typed.
+void FinishTyping();
+
 // Binds the filter to a line edit (or a grid cell's editor) for the field;
 // the edit then shows texts through TypedTextFilter::show.
 TypedTextFilter *FilterTyping(const Field &field, QLineEdit *edit);

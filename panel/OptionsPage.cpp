@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vr8 {
@@ -70,7 +71,7 @@ QWidget *OptionsPage::buildKeypad() {
     layout->addWidget(checkBox(key, name), i % kRows, i / kRows);
     ++i;
   }
-  layout->addWidget(radioGroup("panel.options.backlight", "RG_podsw", 4), kRows, 0, 1, 2);
+  layout->addWidget(radioGroup("panel.options.backlight", "RG_podsw", 2), kRows, 0, 1, 2);
   auto *times = new QHBoxLayout;
   for (const auto &[key, name] : {std::pair{"panel.options.exittime", "SE_TWY"},
                                   std::pair{"panel.options.keypadalarmtime", "SE_TAL"}}) {
@@ -94,8 +95,8 @@ QWidget *OptionsPage::buildDialer() {
   };
   int row = 0;
   for (const auto &[key, name] : boxes) layout->addWidget(checkBox(key, name), row++, 0, 1, 2);
-  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 1), row, 0);
-  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 1), row++, 1);
+  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), row, 0);
+  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), row++, 1);
   auto *form = new QFormLayout;
   addRow(form, "panel.options.ringcount", spinBox("panel.options.ringcount", "SE_dz"));
   addRow(form, "panel.options.phonefaultdelay", spinBox("panel.options.phonefaultdelay", "SE_tdel"));
@@ -105,21 +106,29 @@ QWidget *OptionsPage::buildDialer() {
 
 QWidget *OptionsPage::buildService() {
   auto *box = new QGroupBox(QStringLiteral("Opcje serwisowe"), this);
-  auto *layout = new QGridLayout(box);
-  layout->setVerticalSpacing(2);
-  layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"), 0, 0, 1, 3);
-  layout->addWidget(new QLabel(RequireField("panel.options.clockcorrection").caption + u':', box), 1, 0);
-  layout->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")), 1, 1);
-  clockByte_ = new QLineEdit(box);
+  auto *layout = new QVBoxLayout(box);
+  layout->setSpacing(2);
+  layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"));
+  // "Korekta zegara" and "Hasło serwisowe" are groups of their own.
+  auto *clock = new QGroupBox(RequireField("panel.options.clockcorrection").caption, box);
+  auto *clockRow = new QHBoxLayout(clock);
+  clockRow->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")));
+  clockByte_ = new QLineEdit(clock);
   clockByte_->setObjectName(QStringLiteral("Edit_kor"));
   clockByte_->setEnabled(false);
   clockByte_->setFixedWidth(clockByte_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10);
-  layout->addWidget(clockByte_, 1, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Hasło serwisowe:"), box), 2, 0);
-  servicePassword_ = new PasswordWidget(6, box);
+  clockRow->addWidget(clockByte_);
+  clockRow->addStretch();
+  layout->addWidget(clock);
+  auto *password = new QGroupBox(QStringLiteral("Hasło serwisowe"), box);
+  auto *passwordRow = new QHBoxLayout(password);
+  servicePassword_ = new PasswordWidget(6, password);
   servicePassword_->edit()->setObjectName(QStringLiteral("Edit4"));
+  servicePassword_->edit()->setAccessibleName(password->title());
   servicePassword_->edit()->setFixedWidth(servicePassword_->fontMetrics().horizontalAdvance(QString(8, u'0')) + 12);
-  layout->addWidget(servicePassword_, 2, 1, 1, 2);
+  passwordRow->addWidget(servicePassword_);
+  passwordRow->addStretch();
+  layout->addWidget(password);
   return box;
 }
 

@@ -169,14 +169,15 @@ TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBa
   w.show();
   phone->setFocus();
   phone->selectAll();
+  const Image before = model.PanelImage;
   QTest::keyClicks(phone, u"0221234567"_s);
   EXPECT_EQ(w.tree()->imageIndex(kNodePanel), NavigationTree::kImageModified);
   EXPECT_EQ(w.tree()->imageIndex(kNodeModule), NavigationTree::kImagePlain);
 
   QTest::keyClicks(phone, u"12345"_s);
-  const Image before = model.PanelImage;
   QTest::keyClicks(phone, u"#"_s);  // the "#" needs two of the 16 digit places
-  EXPECT_EQ(model.PanelImage, before);
+  QTest::keyClick(phone, Qt::Key_Return);  // the edit ends with a number the panel cannot hold
+  EXPECT_EQ(model.PanelImage, before);  // taken back whole
   // Said with the setting's caption, not the key the command-line tool uses.
   const QString said = w.statusBar()->currentMessage();
   EXPECT_TRUE(said.startsWith(u"Numer telefonu: 1: \""_s)) << said.toStdString();
