@@ -7,6 +7,8 @@
 #include "app/NavigationTree.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
+#include "events/StatusColours.h"
+#include "events/StatusStripWidget.h"
 #include "tests/e2e/E2eSupport.h"
 
 #include <QApplication>
@@ -210,6 +212,20 @@ protected:
     finished.clear();
     return program->press(kReadHint) &&
            RunUntil([this] { return finished.contains(kReadPanel); }, timeoutMs);
+  }
+
+  // Starts a simulated panel on a pseudo-terminal holding `device`'s memory
+  // (saved to after.r8j when it ends), then the program with no file, connects
+  // over RS-232 and reads the panel.
+  void readSimulatedPanel(SimProcess &panel) {
+    const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
+    ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
+    ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
+    ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
+    program->link().transports().Comm1.DeviceName = panel.path();
+    ASSERT_TRUE(program->press(kConnectHint));
+    ASSERT_TRUE(RunUntil([&] { return program->window().panelStrip()->colour() == kStripConnectedRgb; }, 5000));
+    ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
   }
 
   // Presses Save, which replaces the site's file, and loads what it wrote.

@@ -37,16 +37,9 @@ using DesktopPanelEdit = DesktopE2e;
 
 TEST_F(DesktopPanelEdit, ASettingChangedOnEachPageReachesThePanelAndNothingElse) {
   device = normalisedPanelMemory(71);
-  const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
   SimProcess panel;
-  ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
-  ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
+  ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel));
   MainWindow &window = program->window();
-  ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
-  program->link().transports().Comm1.DeviceName = panel.path();
-  ASSERT_TRUE(program->press(kConnectHint));
-  ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
-  ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
 
   Image expected = device.PanelImage;
   const auto page = [&](int node) {

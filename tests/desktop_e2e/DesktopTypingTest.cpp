@@ -4,8 +4,6 @@
 #include "app/NavigationNodes.h"
 #include "app/PageArea.h"
 #include "binding/EditorPage.h"
-#include "events/StatusColours.h"
-#include "events/StatusStripWidget.h"
 #include "images/Field.h"
 #include "panel/PanelMap.h"
 #include "tests/desktop_e2e/DesktopE2eSupport.h"
@@ -24,16 +22,9 @@ TEST_F(DesktopTyping, TypedValuesReachThePanelClampedCutOrRefused) {
   device = RandomMemory(13);
   for (const Field &f : PanelFields()) LoadField(device, f);  // in the form the pages show
   device.PanelBaseline = device.PanelImage;
-  const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
   SimProcess panel;
-  ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
-  ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
+  ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel));
   MainWindow &window = program->window();
-  ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
-  program->link().transports().Comm1.DeviceName = panel.path();
-  ASSERT_TRUE(program->press(kConnectHint));
-  ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
-  ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
 
   // What each typing should leave, stored as `vr8q2-cli set` stores the
   // value the page showed.

@@ -22,6 +22,14 @@
 namespace vr8::test {
 namespace {
 
+struct TypedCase {
+  const char *key;
+  const char16_t *typed;
+  Entry how;
+  const char16_t *shownWhileTyping;  // what the control shows before it is left
+  const char16_t *stored;            // the field as shown afterwards (ShowField)
+};
+
 struct Typing : PagesFixture {
   Typing() {
     codes = InstalledCodes();
@@ -51,18 +59,22 @@ struct Typing : PagesFixture {
     model.ModuleBaseline = model.ModuleImage;
     for (auto &page : pages) page->refresh();
   }
+  // Types the case into its control; what it shows then and what is stored.
+  void expectTyped(const TypedCase &c) {
+    SCOPED_TRACE(c.key);
+    EditorPage *page = pageOf(QString::fromLatin1(c.key));
+    ASSERT_NE(page, nullptr);
+    bool took = false;
+    EXPECT_EQ(enterText(findPlace(*page, QString::fromLatin1(c.key)), QString::fromUtf16(c.typed), c.how, &took),
+              QString::fromUtf16(c.shownWhileTyping));
+    EXPECT_TRUE(took);
+    EXPECT_EQ(shown(QString::fromLatin1(c.key)), QString::fromUtf16(c.stored));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  }
   std::vector<std::unique_ptr<EditorPage>> pages;
 };
 
 // --- The installer's cases ----------------------------------------------------
-
-struct TypedCase {
-  const char *key;
-  const char16_t *typed;
-  Entry how;
-  const char16_t *shownWhileTyping;  // what the control shows before it is left
-  const char16_t *stored;            // the field as shown afterwards (ShowField)
-};
 
 TEST_F(Typing, NumbersBeyondTheirRangeShowAndStoreTheNearestEnd) {
   const TypedCase cases[] = {
@@ -82,17 +94,7 @@ TEST_F(Typing, NumbersBeyondTheirRangeShowAndStoreTheNearestEnd) {
       {"panel.output2.time", u"148", Entry::TypeOver, u"148", u"148"},
       {"panel.options.exittime", u"45", Entry::PasteOver, u"45", u"45"},
   };
-  for (const TypedCase &c : cases) {
-    SCOPED_TRACE(c.key);
-    EditorPage *page = pageOf(QString::fromLatin1(c.key));
-    ASSERT_NE(page, nullptr);
-    bool took = false;
-    EXPECT_EQ(enterText(findPlace(*page, QString::fromLatin1(c.key)), QString::fromUtf16(c.typed), c.how, &took),
-              QString::fromUtf16(c.shownWhileTyping));
-    EXPECT_TRUE(took);
-    EXPECT_EQ(shown(QString::fromLatin1(c.key)), QString::fromUtf16(c.stored));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-  }
+  for (const TypedCase &c : cases) expectTyped(c);
   EXPECT_EQ(model.PanelImage[kOut1AlarmTime], 255);
 }
 
@@ -120,14 +122,7 @@ TEST_F(Typing, TextsTakeWhatIsTypedOrPastedCutToTheirWidth) {
       // A pasted line break is no part of a text.
       {"module.gprs.apn", u"internet\n", Entry::PasteOver, u"internet", u"internet"},
   };
-  for (const TypedCase &c : cases) {
-    SCOPED_TRACE(c.key);
-    EditorPage *page = pageOf(QString::fromLatin1(c.key));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(enterText(findPlace(*page, QString::fromLatin1(c.key)), QString::fromUtf16(c.typed), c.how),
-              QString::fromUtf16(c.shownWhileTyping));
-    EXPECT_EQ(shown(QString::fromLatin1(c.key)), QString::fromUtf16(c.stored));
-  }
+  for (const TypedCase &c : cases) expectTyped(c);
   // What the address edit shows once left is what was typed.
   EditorPage *stations = pageOf(QStringLiteral("module.gprs.dns"));
   EXPECT_EQ(typedText(findPlace(*stations, QStringLiteral("module.gprs.dns")).control), QStringLiteral("8.8.4.4"));
@@ -264,14 +259,7 @@ TEST_F(Typing, MaskedEditsStoreTheDigitsTyped) {
       {"panel.monitoring.testperiod", u"010203", Entry::TypeOver, u"01 dni 02 godz. 03 min.", u"01 dni 02 godz. 03 min."},
       {"panel.monitoring.testtime", u"2330", Entry::TypeOver, u"23:30", u"23:30"},
   };
-  for (const TypedCase &c : cases) {
-    SCOPED_TRACE(c.key);
-    EditorPage *page = pageOf(QString::fromLatin1(c.key));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(enterText(findPlace(*page, QString::fromLatin1(c.key)), QString::fromUtf16(c.typed), c.how),
-              QString::fromUtf16(c.shownWhileTyping));
-    EXPECT_EQ(shown(QString::fromLatin1(c.key)), QString::fromUtf16(c.stored));
-  }
+  for (const TypedCase &c : cases) expectTyped(c);
 }
 
 // --- Choices by keyboard --------------------------------------------------------
