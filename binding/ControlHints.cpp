@@ -29,7 +29,7 @@ QString PlainCaption(const QString &caption) {
 
 QString FieldHint(const Field &field) {
   if (field.device == Device::Module && field.keys == KeyFilter::Ascii)
-    return QStringLiteral("Moduł nie zapisuje polskich liter: litery z ogonkami są pomijane przy pisaniu.");
+    return QStringLiteral("Tekst SMS modułu: polskie litery są pomijane przy pisaniu.");
   return {};
 }
 

@@ -338,9 +338,9 @@ TEST_F(Typing, TabLeavesAGridAlsoFromACellBeingEdited) {
 TEST_F(Typing, HintsSayWhatAControlWillNotTakeAndWhichBitItShares) {
   EditorPage *sms = pageOf(QStringLiteral("module.smsevent1.text"));
   ASSERT_NE(sms, nullptr);
-  EXPECT_TRUE(findPlace(*sms, QStringLiteral("module.smsevent1.text")).cell.data(Qt::ToolTipRole).toString().contains(u"polskich liter"));
+  EXPECT_TRUE(findPlace(*sms, QStringLiteral("module.smsevent1.text")).cell.data(Qt::ToolTipRole).toString().contains(u"polskie litery"));
   EditorPage *control = pageOf(QStringLiteral("module.smscontrol1.text"));
-  EXPECT_TRUE(findPlace(*control, QStringLiteral("module.smscontrol1.text")).cell.data(Qt::ToolTipRole).toString().contains(u"polskich liter"));
+  EXPECT_TRUE(findPlace(*control, QStringLiteral("module.smscontrol1.text")).cell.data(Qt::ToolTipRole).toString().contains(u"polskie litery"));
 
   std::vector<std::pair<QString, FieldBinder *>> named;
   const QStringList titles = {u"Opcje"_qs, u"Wejścia"_qs, u"Wyjścia"_qs, u"Monitorowanie"_qs, u"Telefon GSM"_qs,
