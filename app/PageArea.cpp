@@ -1,16 +1,23 @@
 #include "app/PageArea.h"
 
+#include "app/EmptyStates.h"
 #include "images/EditorPage.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace vr8 {
 
 PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCount,
                    QWidget *parent)
     : QStackedWidget(parent), context_(context), empty_(new QWidget(this)) {
+  emptyState_ = makeEmptyState();
   empty_->setObjectName(QStringLiteral("noPage"));
   addWidget(empty_);
+  addWidget(emptyState_);
   for (const PageEntry &entry : registry.entries()) {
     if (entry.node < 0 || entry.node >= nodeCount || !entry.create) continue;
     QWidget *widget = entry.create(context_);
@@ -30,6 +37,53 @@ PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCo
   }
 }
 
+QWidget *PageArea::makeEmptyState() {
+  auto *state = new QWidget(this);
+  state->setObjectName(QStringLiteral("emptyState"));
+  emptyText_ = new QLabel(state);
+  emptyText_->setObjectName(QStringLiteral("emptyStateText"));
+  emptyText_->setAlignment(Qt::AlignCenter);
+  emptyText_->setWordWrap(true);
+  emptyOffer_ = new QPushButton(state);
+  emptyOffer_->setObjectName(QStringLiteral("emptyStateCommand"));
+  // The button runs the command itself, through the action the menu and the
+  // toolbar share; its own text names the command's shortcut.
+  connect(emptyOffer_, &QPushButton::clicked, this, [this] {
+    if (offered_) offered_->trigger();
+  });
+  auto *column = new QVBoxLayout(state);
+  column->addStretch(2);
+  column->addWidget(emptyText_);
+  column->addSpacing(12);
+  column->addWidget(emptyOffer_, 0, Qt::AlignHCenter);
+  column->addStretch(3);
+  return state;
+}
+
+void PageArea::offerCommands(QAction *read, QAction *readEvents) {
+  read_ = read;
+  readEvents_ = readEvents;
+  for (QAction *command : {read, readEvents})
+    connect(command, &QAction::changed, this, [this, command] {
+      if (offered_ == command) emptyOffer_->setEnabled(command->isEnabled());
+    });
+}
+
+bool PageArea::showEmptyState(int node) {
+  const EmptyState state = PageEmptyState(node, context_.model);
+  if (state == EmptyState::None || !read_) return false;
+  QAction *command = state == EmptyState::NoEvents ? readEvents_ : read_;
+  const QString caption = state == EmptyState::NoEvents ? QStringLiteral("Odczytaj zdarzenia")
+                                                        : QStringLiteral("Odczytaj z urządzeń");
+  emptyText_->setText(EmptyStateText(state));
+  emptyOffer_->setText(
+      QStringLiteral("%1 (%2)").arg(caption, command->shortcut().toString(QKeySequence::NativeText)));
+  offered_ = command;
+  emptyOffer_->setEnabled(command->isEnabled());
+  setCurrentWidget(emptyState_);
+  return true;
+}
+
 const PageArea::Shown *PageArea::find(int node) const {
   const auto it = pages_.find(node);
   return it == pages_.end() ? nullptr : &it->second;
@@ -43,6 +97,7 @@ QWidget *PageArea::page(int node) const {
 void PageArea::showNode(int node) {
   shown_ = node;
   const Shown *s = find(node);
+  if (s && showEmptyState(node)) return;
   setCurrentWidget(s ? s->frame : empty_);
   if (!s) return;
   switch (s->entry.onSelect) {
@@ -55,6 +110,7 @@ void PageArea::showNode(int node) {
 }
 
 QWidget *PageArea::shownPage() const {
+  if (currentWidget() == emptyState_) return emptyState_;
   const Shown *s = find(shown_);
   return s ? s->widget : empty_;
 }
