@@ -24,19 +24,10 @@ namespace {
 const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 const QString kEventsHint = QStringLiteral("Odczytaj zdarzenia centrali");
 
-// Random memory as the panel could hold it: every value already in the
-// form its page shows, so showing a page changes nothing by itself.
-DeviceModel normalisedPanelMemory(unsigned seed) {
-  DeviceModel memory = RandomMemory(seed);
-  for (const Field &f : PanelFields()) LoadField(memory, f);
-  memory.PanelBaseline = memory.PanelImage;
-  return memory;
-}
-
 using DesktopPanelEdit = DesktopE2e;
 
 TEST_F(DesktopPanelEdit, ASettingChangedOnEachPageReachesThePanelAndNothingElse) {
-  device = normalisedPanelMemory(71);
+  device = NormalisedPanelMemory(71);
   const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
   SimProcess panel;
   ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
