@@ -69,10 +69,11 @@ QUrl HelpWindow::topicOf(int node) {
 }
 
 void HelpWindow::showTopic(int node) {
-  browser_->setSource(topicOf(node));
+  // Shown first: the part is scrolled to the top of the laid-out page.
   show();
   raise();
   activateWindow();
+  browser_->setSource(topicOf(node));
 }
 
 }  // namespace vr8

@@ -46,6 +46,14 @@ QWidget *PageArea::makeEmptyState() {
   emptyText_->setWordWrap(true);
   emptyOffer_ = new QPushButton(state);
   emptyOffer_->setObjectName(QStringLiteral("emptyStateCommand"));
+  // Why the button is greyed, while it is.
+  emptyHint_ = new QLabel(QStringLiteral("Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja "
+                                         "(połączenie: Urządzenia › Połącz / rozłącz, Ctrl+L)."),
+                          state);
+  emptyHint_->setObjectName(QStringLiteral("emptyStateHint"));
+  emptyHint_->setAlignment(Qt::AlignCenter);
+  emptyHint_->setWordWrap(true);
+  emptyHint_->setForegroundRole(QPalette::PlaceholderText);
   // The button runs the command itself, through the action the menu and the
   // toolbar share; its own text names the command's shortcut.
   connect(emptyOffer_, &QPushButton::clicked, this, [this] {
@@ -56,6 +64,7 @@ QWidget *PageArea::makeEmptyState() {
   column->addWidget(emptyText_);
   column->addSpacing(12);
   column->addWidget(emptyOffer_, 0, Qt::AlignHCenter);
+  column->addWidget(emptyHint_);
   column->addStretch(3);
   return state;
 }
@@ -65,8 +74,14 @@ void PageArea::offerCommands(QAction *read, QAction *readEvents) {
   readEvents_ = readEvents;
   for (QAction *command : {read, readEvents})
     connect(command, &QAction::changed, this, [this, command] {
-      if (offered_ == command) emptyOffer_->setEnabled(command->isEnabled());
+      if (offered_ == command) showOfferEnabled();
     });
+}
+
+void PageArea::showOfferEnabled() {
+  const bool enabled = offered_ && offered_->isEnabled();
+  emptyOffer_->setEnabled(enabled);
+  emptyHint_->setVisible(!enabled);
 }
 
 bool PageArea::showEmptyState(int node) {
@@ -79,7 +94,7 @@ bool PageArea::showEmptyState(int node) {
   emptyOffer_->setText(
       QStringLiteral("%1 (%2)").arg(caption, command->shortcut().toString(QKeySequence::NativeText)));
   offered_ = command;
-  emptyOffer_->setEnabled(command->isEnabled());
+  showOfferEnabled();
   setCurrentWidget(emptyState_);
   return true;
 }

@@ -51,12 +51,14 @@ private:
   QWidget *makeEmptyState();
   // The empty state of `node`, when its page has one now.
   bool showEmptyState(int node);
+  void showOfferEnabled();
 
   PageContext context_;
   QWidget *empty_;
   QWidget *emptyState_ = nullptr;
   QLabel *emptyText_ = nullptr;
   QPushButton *emptyOffer_ = nullptr;
+  QLabel *emptyHint_ = nullptr;
   QAction *read_ = nullptr, *readEvents_ = nullptr;
   QAction *offered_ = nullptr;  // what the empty state's button runs
   std::map<int, Shown> pages_;

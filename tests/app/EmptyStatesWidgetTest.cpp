@@ -31,7 +31,8 @@ protected:
     return w;
   }
   QWidget *state() const { return window->pages()->emptyState(); }
-  QString stateText() const { return state()->findChild<QLabel *>()->text(); }
+  QString stateText() const { return state()->findChild<QLabel *>(u"emptyStateText"_s)->text(); }
+  bool hintShown() const { return state()->findChild<QLabel *>(u"emptyStateHint"_s)->isVisibleTo(state()); }
   QPushButton *offer() const { return state()->findChild<QPushButton *>(); }
   void select(int node) { window->tree()->selectNode(node); }
 
@@ -46,6 +47,7 @@ TEST_F(EmptyStatesWidgetTest, APageOfADeviceNeverReadSaysSoAndItsButtonReads) {
   EXPECT_EQ(offer()->text(), u"Odczytaj z urządzeń (F5)"_s);
 
   // The button follows the Read command's enabled rule.
+  EXPECT_FALSE(hintShown());
   link.state.pendingOperation = kWritePanel;
   w.idleUpdater()->run();
   EXPECT_FALSE(offer()->isEnabled());
@@ -64,8 +66,10 @@ TEST_F(EmptyStatesWidgetTest, APageOfADeviceNeverReadSaysSoAndItsButtonReads) {
   EXPECT_EQ(w.pages()->shownPage(), state());
   EXPECT_EQ(offer()->text(), u"Odczytaj zdarzenia (F7)"_s);
   EXPECT_FALSE(offer()->isEnabled());  // a module on the line has no event log
+  EXPECT_TRUE(hintShown());  // and the page says why
   link.state.isModuleLink = false;
   w.idleUpdater()->run();
+  EXPECT_FALSE(hintShown());
   QTest::mouseClick(offer(), Qt::LeftButton);
   EXPECT_EQ(link.eventReads, 1);
   EXPECT_EQ(link.reads, 1);
