@@ -85,7 +85,10 @@ void DemoMode::panelReady() {
   if (end < 0) return;
   disconnect(&panel_, &QProcess::readyReadStandardOutput, this, &DemoMode::panelReady);
   // The simulated panel's pseudo-terminal becomes the serial port.
-  link_.transports().Comm1.DeviceName = QString::fromLocal8Bit(panelOutput_.left(end)).trimmed();
+  // It joins the RS-232 list, where "Szukaj" finds the panel on it.
+  const QString port = QString::fromLocal8Bit(panelOutput_.left(end)).trimmed();
+  link_.transports().addedPorts << port;
+  link_.transports().Comm1.DeviceName = port;
   // Whenever the server listens (TCP/IP chosen now or later), the module calls.
   connect(&link_.transports().server(), &TcpServerLink::stateChanged, this, &DemoMode::startModule);
   link_.toggleConnection();  // opens the serial port, or starts the server

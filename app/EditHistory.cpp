@@ -1,11 +1,22 @@
 #include "app/EditHistory.h"
 
 namespace vr8 {
+namespace {
+
+// A caption as the undo and redo items name it: "Czas na wyjście", not the
+// label's "Czas na wyjście:"; an ampersand shows as itself, not as a mnemonic.
+QString stepName(QString what) {
+  what = what.trimmed();
+  while (what.endsWith(u':')) what = what.chopped(1).trimmed();
+  return what.replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
 
 class ImageEditCommand : public QUndoCommand {
 public:
   ImageEditCommand(EditHistory &history, const EditSnapshot &before)
-      : QUndoCommand(before.what), history_(history), mergeKey_(before.mergeKey),
+      : QUndoCommand(stepName(before.what)), history_(history), mergeKey_(before.mergeKey),
         changes_(ChangesSince(before, history.model_)) {}
 
   int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }

@@ -1,6 +1,8 @@
 #include "app/FileCommands.h"
 
 #include "app/ShellLink.h"
+#include "app/UnsavedQuestion.h"
+#include "images/WriteSafety.h"
 #include "panel/PanelMap.h"
 
 #include <QFileDialog>
@@ -63,17 +65,12 @@ void QtFileDialogs::showError(QWidget *owner, const QString &text) {
   QMessageBox::warning(owner, owner ? owner->windowTitle() : QString(), text);
 }
 
-FileDialogs::UnsavedAnswer QtFileDialogs::askToSave(QWidget *owner, const QString &fileName) {
-  const QString text =
-      fileName.isEmpty()
-          ? QStringLiteral("Konfiguracja nie została zapisana w pliku. Zapisać ją?")
-          : QStringLiteral("Konfiguracja „%1” ma niezapisane zmiany. Zapisać je?")
-                .arg(QFileInfo(fileName).completeBaseName());
-  QMessageBox box(QMessageBox::Question, owner ? owner->windowTitle() : QString(), text,
+FileDialogs::UnsavedAnswer QtFileDialogs::askToSave(QWidget *owner, const QString &question) {
+  QMessageBox box(QMessageBox::Question, owner ? owner->windowTitle() : QString(), question,
                   QMessageBox::NoButton, owner);
-  QPushButton *save = box.addButton(QStringLiteral("Zapisz"), QMessageBox::AcceptRole);
-  QPushButton *discard = box.addButton(QStringLiteral("Nie zapisuj"), QMessageBox::DestructiveRole);
-  QPushButton *cancel = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+  QPushButton *save = box.addButton(QStringLiteral("&Zapisz"), QMessageBox::AcceptRole);
+  QPushButton *discard = box.addButton(QStringLiteral("&Nie zapisuj"), QMessageBox::DestructiveRole);
+  QPushButton *cancel = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
   save->setObjectName(QStringLiteral("saveButton"));
   discard->setObjectName(QStringLiteral("discardButton"));
   cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -100,9 +97,15 @@ bool FileCommands::unsaved() const {
   return saved_ != comparedImages(model_);
 }
 
+QString FileCommands::unsavedQuestion() const {
+  return UnsavedQuestion({unsaved(), HasUnwrittenEdits(model_, Device::Panel),
+                          HasUnwrittenEdits(model_, Device::Module), file_.currentFileName});
+}
+
 bool FileCommands::confirmUnsaved() {
-  if (!unsaved()) return true;
-  switch (dialogs_.askToSave(owner_, file_.currentFileName)) {
+  const QString question = unsavedQuestion();
+  if (question.isEmpty()) return true;
+  switch (dialogs_.askToSave(owner_, question)) {
   case FileDialogs::UnsavedAnswer::Save: return save();
   case FileDialogs::UnsavedAnswer::Discard: return true;
   case FileDialogs::UnsavedAnswer::Cancel: return false;

@@ -25,10 +25,10 @@ public:
   }
   // A message box centred on the owner.
   virtual void showError(QWidget *owner, const QString &text) = 0;
-  // Unsaved changes: "Zapisz", "Nie zapisuj" or "Anuluj". `fileName` is the
-  // current file's name, empty for a configuration never saved.
+  // Unsaved changes: "Zapisz", "Nie zapisuj" or "Anuluj". `question` names
+  // where the edits are missing (UnsavedQuestion).
   enum class UnsavedAnswer { Save, Discard, Cancel };
-  virtual UnsavedAnswer askToSave(QWidget *owner, const QString &fileName) = 0;
+  virtual UnsavedAnswer askToSave(QWidget *owner, const QString &question) = 0;
 };
 
 // QFileDialog with the filter "r8j" and the default extension; QMessageBox.
@@ -38,7 +38,7 @@ public:
   QString saveFile(QWidget *owner, const QString &folder, const QString &fileName) override;
   QString saveReportFile(QWidget *owner, const QString &folder, const QString &fileName) override;
   void showError(QWidget *owner, const QString &text) override;
-  UnsavedAnswer askToSave(QWidget *owner, const QString &fileName) override;
+  UnsavedAnswer askToSave(QWidget *owner, const QString &question) override;
 };
 
 // Load, Save and Save as of the "Plik" menu and the two leftmost buttons.
@@ -59,6 +59,8 @@ public:
 
   // Whether the images differ from what was last saved or loaded.
   bool unsaved() const;
+  // The question confirmUnsaved asks now; empty when it would ask none.
+  QString unsavedQuestion() const;
   // Before the images are replaced or the program ends: when something is
   // unsaved, asks whether to save it. False when the user cancelled, or
   // chose to save and the save did not happen.

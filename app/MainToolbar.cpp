@@ -38,10 +38,12 @@ MainToolbar::MainToolbar(bool serviceMode, QWidget *parent) : QToolBar(parent) {
   ports = command("TB_konf", int(ToolIcon::Ports), QStringLiteral("Ustawienia portów"));
   addSeparator();
 
+  connectLink = new QAction(QStringLiteral("Połącz / rozłącz"), this);
+  connectLink->setObjectName(QStringLiteral("connectItem"));
+  connectLink->setToolTip(QStringLiteral("Połącz / rozłącz"));
   connection = new QToolButton(this);
   connection->setObjectName(QStringLiteral("TB_com"));
-  connection->setText(QStringLiteral("      Com1     "));
-  connection->setToolTip(QStringLiteral("Połącz / rozłącz"));
+  connection->setDefaultAction(connectLink);
   connection->setToolButtonStyle(Qt::ToolButtonIconOnly);
   connection->setIconSize(iconSize());
   connection->setAutoRaise(true);
@@ -65,7 +67,7 @@ QAction *MainToolbar::command(const char *name, int icon, const QString &hint) {
 void MainToolbar::setConnectionImage(ConnectionImage image) {
   if (image == connectionImage_) return;
   connectionImage_ = image;
-  connection->setIcon(LoadConnectionIcon(image));
+  connectLink->setIcon(LoadConnectionIcon(image));
 }
 
 }  // namespace vr8

@@ -15,8 +15,11 @@ class MainToolbar : public QToolBar {
 public:
   MainToolbar(bool serviceMode, QWidget *parent = nullptr);
 
+  // One action per command, shared with the menus: a menu item and its
+  // button are one object with one enabled state.
   QAction *load, *save, *read, *write, *clock, *events, *stop, *ports;
-  QToolButton *connection;  // TB_com: opens or closes the chosen transport
+  QAction *connectLink;     // opens or closes the chosen transport
+  QToolButton *connection;  // TB_com: the button of `connectLink`, showing the link's state
   QLabel *transport;        // "TCP/IP" or the serial port's name
   QLabel *nodeIndex;        // the selected node's index, service mode only
 

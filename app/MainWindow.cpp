@@ -5,6 +5,7 @@
 #include "app/EditHistory.h"
 #include "app/FileCommands.h"
 #include "app/FileDrop.h"
+#include "app/HelpWindow.h"
 #include "app/IdleUpdater.h"
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
@@ -18,9 +19,7 @@
 #include "app/TransferStatus.h"
 #include "app/WindowPlacement.h"
 #include "events/StatusStripWidget.h"
-#include "images/Accessors.h"
-#include "module/ModuleMap.h"
-#include "panel/PanelMap.h"
+#include "images/WriteSafety.h"
 #include "report/ReportFiles.h"
 #include "link/LinkSequencer.h"
 #include "transport/PortSettings.h"
@@ -47,19 +46,6 @@ constexpr int kMessageMs = 10000;
 
 // The event grid's design column widths; column 4 is hidden (-1).
 const std::vector<int> kDesignEventColumns{45, 48, 46, 395, -1, 145, 64};
-
-// The parts of the images that the group nodes' modified markers watch.
-constexpr int kPanelWatchedBytes = kPanelConfigEnd;  // blocks 0-2
-// Every byte a module Write sends (blocks 0-96), so an edit of the SMS
-// control, update settings, advanced ports or USSD marks the module too.
-constexpr int kModuleWatchedBytes = kModuleWrittenEnd;
-
-
-QAction *menuItem(QMenu *menu, const char *name, const QString &caption) {
-  QAction *action = menu->addAction(caption);
-  action->setObjectName(QLatin1String(name));
-  return action;
-}
 
 }  // namespace
 
@@ -101,63 +87,17 @@ std::vector<int> MainWindow::eventColumnWidths() const {
 }
 
 void MainWindow::buildMenus() {
-  QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
-  fileMenu->setObjectName(QStringLiteral("File1"));
-  openItem_ = menuItem(fileMenu, "Open1", QStringLiteral("Otwórz"));
-  recentMenu_ = fileMenu->addMenu(QStringLiteral("Ostatnie pliki"));
-  recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
-  recent_ = new RecentFiles(recentMenu_, this);
-  saveItem_ = menuItem(fileMenu, "Save1", QStringLiteral("Zapisz"));
-  saveAsItem_ = menuItem(fileMenu, "Saveas1", QStringLiteral("Zapisz jako..."));
-  openItem_->setShortcut(QKeySequence::Open);
-  saveItem_->setShortcut(QKeySequence::Save);
-  saveAsItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-  fileMenu->addSeparator();
-  backupsItem_ = menuItem(fileMenu, "backupsItem", QStringLiteral("Kopie zapasowe…"));
-  compareItem_ = menuItem(fileMenu, "compareItem", QStringLiteral("Porównaj…"));
-  reportItem_ = menuItem(fileMenu, "reportItem", QStringLiteral("Raport…"));
-  fileMenu->addSeparator();
-  exitItem_ = menuItem(fileMenu, "Exit1", QStringLiteral("Wyjście"));
-
-  QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edycja"));
-  editMenu->setObjectName(QStringLiteral("editMenu"));
-  undoItem_ = history_->stack()->createUndoAction(editMenu, QStringLiteral("Cofnij"));
-  undoItem_->setObjectName(QStringLiteral("undoItem"));
-  undoItem_->setShortcut(QKeySequence::Undo);
-  redoItem_ = history_->stack()->createRedoAction(editMenu, QStringLiteral("Ponów"));
-  redoItem_->setObjectName(QStringLiteral("redoItem"));
-  redoItem_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")),
-                           QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
-  editMenu->addAction(undoItem_);
-  editMenu->addAction(redoItem_);
+  toolbar_ = new MainToolbar(serviceMode_, this);
+  menus_ = BuildMainMenus(*menuBar(), *toolbar_, *history_->stack());
+  recent_ = new RecentFiles(menus_.recent, this);
   qApp->installEventFilter(this);
-
-  QMenu *linkMenu = menuBar()->addMenu(QStringLiteral("Konfiguracja"));
-  linkMenu->setObjectName(QStringLiteral("Komunikacja1"));
-  tcpItem_ = menuItem(linkMenu, "TCPIP1", QStringLiteral("TCP/IP"));
-  serialItem_ = menuItem(linkMenu, "RS2321", QStringLiteral("RS-232"));
-  auto *transports = new QActionGroup(this);
-  for (QAction *item : {tcpItem_, serialItem_}) {
-    item->setCheckable(true);
-    transports->addAction(item);
-  }
-  tcpItem_->setChecked(true);
-  linkMenu->addSeparator();
-  portsItem_ = menuItem(linkMenu, "Konfiguracja1", QStringLiteral("Konfiguracja"));
-  linkMenu->addSeparator();
-  factoryItem_ = menuItem(linkMenu, "Factory1", QStringLiteral("Ust. fabryczne modułu REDE-Z2 Arev"));
-  connect(linkMenu, &QMenu::aboutToShow, this, [this] {
-    factoryItem_->setEnabled(link_.factoryResetAvailable());
+  connect(menus_.link, &QMenu::aboutToShow, this, [this] {
+    menus_.factory->setEnabled(link_.factoryResetAvailable());
     showTransportChoice();
   });
-
-  QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("P&omoc"));
-  helpMenu->setObjectName(QStringLiteral("Pomoc1"));
-  aboutItem_ = menuItem(helpMenu, "About1", QStringLiteral("O programie..."));
 }
 
 void MainWindow::buildLayout(const ShellServices &services) {
-  toolbar_ = new MainToolbar(serviceMode_, this);
   addToolBar(Qt::TopToolBarArea, toolbar_);
 
   auto *central = new QWidget(this);
@@ -184,6 +124,7 @@ void MainWindow::buildLayout(const ShellServices &services) {
   PageContext context{pageServices_, model_,       link_,  services.cidCodes, link_.sequencer(),
                       serviceMode_,  eventColumnCount(), this};
   pages_ = new PageArea(services.pages, context, tree_->nodeCount(), central);
+  pages_->offerCommands(toolbar_->read, toolbar_->events);
   row->addWidget(tree_);
   row->addWidget(pages_, 1);
   column->addLayout(row, 1);
@@ -199,34 +140,35 @@ void MainWindow::buildLayout(const ShellServices &services) {
 }
 
 void MainWindow::connectCommands() {
-  connect(openItem_, &QAction::triggered, files_, &FileCommands::open);
   connect(toolbar_->load, &QAction::triggered, files_, &FileCommands::open);
-  connect(saveItem_, &QAction::triggered, files_, &FileCommands::save);
   connect(toolbar_->save, &QAction::triggered, files_, &FileCommands::save);
-  connect(saveAsItem_, &QAction::triggered, files_, &FileCommands::saveAs);
+  connect(menus_.saveAs, &QAction::triggered, files_, &FileCommands::saveAs);
   connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::add);
   connect(files_, &FileCommands::loaded, guard_, &TransferGuard::configurationLoaded);
   connect(recent_, &RecentFiles::openRequested, this, [this](const QString &path) { openFile(path); });
   connect(new FileDrop(this), &FileDrop::dropped, this, [this](const QString &path) { openFile(path); });
-  connect(backupsItem_, &QAction::triggered, this, &MainWindow::showBackups);
-  connect(compareItem_, &QAction::triggered, this, &MainWindow::showCompare);
-  connect(reportItem_, &QAction::triggered, this, &MainWindow::saveReport);
+  connect(menus_.backups, &QAction::triggered, this, &MainWindow::showBackups);
+  connect(menus_.compare, &QAction::triggered, this, &MainWindow::showCompare);
+  connect(menus_.report, &QAction::triggered, this, &MainWindow::saveReport);
   connect(guard_, &TransferGuard::backupFailed, status_, &TransferStatus::showNote);
-  connect(exitItem_, &QAction::triggered, this, &QWidget::close);
-  connect(aboutItem_, &QAction::triggered, this, &MainWindow::aboutRequested);
+  connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
+  connect(menus_.about, &QAction::triggered, this, &MainWindow::aboutRequested);
+  connect(menus_.helpPages, &QAction::triggered, this, &MainWindow::showHelp);
+  connect(menus_.serverWindow, &QAction::triggered, this, &MainWindow::serverWindowRequested);
 
   connect(toolbar_->read, &QAction::triggered, this, &MainWindow::readAfterAsking);
-  connect(toolbar_->write, &QAction::triggered, guard_, &TransferGuard::write);
+  connect(toolbar_->write, &QAction::triggered, this, [this] {
+    status_->transferStarted();
+    guard_->write();
+  });
   connect(toolbar_->clock, &QAction::triggered, &link_, &ShellLink::setClock);
   connect(toolbar_->events, &QAction::triggered, &link_, &ShellLink::readEvents);
   connect(toolbar_->stop, &QAction::triggered, &link_, &ShellLink::stop);
-  connect(toolbar_->connection, &QToolButton::clicked, &link_, &ShellLink::toggleConnection);
-  const auto portSettings = [this] { link_.portSettings(this); };
-  connect(toolbar_->ports, &QAction::triggered, this, portSettings);
-  connect(portsItem_, &QAction::triggered, this, portSettings);
-  connect(factoryItem_, &QAction::triggered, &link_, &ShellLink::factoryReset);
-  connect(tcpItem_, &QAction::triggered, &link_, &ShellLink::chooseTcp);
-  connect(serialItem_, &QAction::triggered, &link_, &ShellLink::chooseSerial);
+  connect(toolbar_->connectLink, &QAction::triggered, &link_, &ShellLink::toggleConnection);
+  connect(toolbar_->ports, &QAction::triggered, this, [this] { link_.portSettings(this); });
+  connect(menus_.factory, &QAction::triggered, &link_, &ShellLink::factoryReset);
+  connect(menus_.tcp, &QAction::triggered, &link_, &ShellLink::chooseTcp);
+  connect(menus_.serial, &QAction::triggered, &link_, &ShellLink::chooseSerial);
 
   connect(tree_, &NavigationTree::nodeSelected, this, &MainWindow::selectPage);
   connect(tree_, &NavigationTree::focusEntered, this, &MainWindow::updateModifiedMarkers);
@@ -262,7 +204,7 @@ void MainWindow::restoreSettings() {
 }
 
 void MainWindow::showTransportChoice() {
-  (link_.snapshot().tcpChosen ? tcpItem_ : serialItem_)->setChecked(true);
+  (link_.snapshot().tcpChosen ? menus_.tcp : menus_.serial)->setChecked(true);
 }
 
 void MainWindow::storeSettings() {
@@ -285,15 +227,16 @@ void MainWindow::updateModifiedMarkers() {
   const auto marker = [](bool modified) {
     return modified ? NavigationTree::kImageModified : NavigationTree::kImagePlain;
   };
-  tree_->setImageIndex(kNodePanel, marker(ImagesDiffer(model_.PanelImage, model_.PanelBaseline,
-                                                       kPanelWatchedBytes)));
-  tree_->setImageIndex(kNodeModule, marker(ImagesDiffer(model_.ModuleImage, model_.ModuleBaseline,
-                                                        kModuleWatchedBytes)));
+  // Every byte a Write sends, so an edit of the SMS control, update settings,
+  // advanced ports or USSD marks the module too.
+  tree_->setImageIndex(kNodePanel, marker(HasUnwrittenEdits(model_, Device::Panel)));
+  tree_->setImageIndex(kNodeModule, marker(HasUnwrittenEdits(model_, Device::Module)));
 }
 
 void MainWindow::readAfterAsking() {
   if (!files_->confirmUnsaved()) return;
   history_->clear();
+  status_->transferStarted();
   link_.read();
 }
 
@@ -333,6 +276,12 @@ void MainWindow::saveReport() {
   else
     statusBar()->showMessage(QStringLiteral("Raport zapisany: %1").arg(QDir::toNativeSeparators(path)),
                              kMessageMs);
+}
+
+HelpWindow *MainWindow::showHelp() {
+  if (!help_) help_ = new HelpWindow(this);
+  help_->showTopic(tree_->selectedNode());
+  return help_;
 }
 
 void MainWindow::showImagesAgain() { tree_->selectNode(tree_->selectedNode()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/MainMenus.h"
 #include "app/PageRegistry.h"
 #include "cid/CodeList.h"
 
@@ -16,6 +17,7 @@ class ConfigFile;
 class EditHistory;
 class FileCommands;
 class FileDialogs;
+class HelpWindow;
 class IdleUpdater;
 class MessagePrompts;
 class RecentFiles;
@@ -62,22 +64,25 @@ public:
   PanelStatusStrip *panelStrip() const { return panelStrip_; }
   QLabel *identityLabel() const { return identity_; }
   IdleUpdater *idleUpdater() const { return idle_; }
-  QAction *tcpItem() const { return tcpItem_; }
-  QAction *serialItem() const { return serialItem_; }
-  QAction *factoryItem() const { return factoryItem_; }
+  const MainMenus &menus() const { return menus_; }
+  QAction *tcpItem() const { return menus_.tcp; }
+  QAction *serialItem() const { return menus_.serial; }
+  QAction *factoryItem() const { return menus_.factory; }
   FileCommands *files() const { return files_; }
   TransferGuard *transferGuard() const { return guard_; }
   TransferStatus *transferStatus() const { return status_; }
   RecentFiles *recentFiles() const { return recent_; }
   EditHistory *editHistory() const { return history_; }
-  QAction *undoItem() const { return undoItem_; }
-  QAction *redoItem() const { return redoItem_; }
+  QAction *undoItem() const { return menus_.undo; }
+  QAction *redoItem() const { return menus_.redo; }
   QLabel *transferText() const { return transferText_; }
 
   // "Porównaj…": the compare dialog, open beside the window until closed.
   CompareDialog *showCompare();
   // "Raport…": the configuration report as PDF or HTML, where the user says.
   void saveReport();
+  // "Pomoc" (F1): the help at the part about the page on view.
+  HelpWindow *showHelp();
 
   // The modified markers of the two group nodes, as the tree shows them on focus.
   void updateModifiedMarkers();
@@ -86,6 +91,8 @@ public:
 
 Q_SIGNALS:
   void aboutRequested();
+  // "Okno serwera TCP/IP": the server window, wherever the program keeps it.
+  void serverWindowRequested();
   void closed();
 
 protected:
@@ -124,12 +131,7 @@ private:
   NavigationTree *tree_ = nullptr;
   PageArea *pages_ = nullptr;
   QLabel *identity_ = nullptr;
-  QAction *openItem_ = nullptr, *saveItem_ = nullptr, *saveAsItem_ = nullptr;
-  QAction *exitItem_ = nullptr, *tcpItem_ = nullptr, *serialItem_ = nullptr;
-  QAction *portsItem_ = nullptr, *factoryItem_ = nullptr, *aboutItem_ = nullptr;
-  QAction *backupsItem_ = nullptr, *compareItem_ = nullptr, *reportItem_ = nullptr;
-  QAction *undoItem_ = nullptr, *redoItem_ = nullptr;
-  QMenu *recentMenu_ = nullptr;
+  MainMenus menus_;
   QLabel *transferText_ = nullptr;
   FileCommands *files_ = nullptr;
   IdleUpdater *idle_ = nullptr;
@@ -138,6 +140,7 @@ private:
   TransferStatus *status_ = nullptr;
   RecentFiles *recent_ = nullptr;
   EditHistory *history_ = nullptr;
+  HelpWindow *help_ = nullptr;  // made when first asked for
 };
 
 }  // namespace vr8

@@ -31,21 +31,31 @@ QString shown(const QString &text) {
   return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
+// The buttons carry their own texts with mnemonics, whatever translation of
+// Qt's standard buttons is installed.
+QPushButton *button(QMessageBox &box, QMessageBox::StandardButton which, const QString &text) {
+  QPushButton *b = box.addButton(which);
+  b->setText(text);
+  return b;
+}
+
 }  // namespace
 
 bool MessagePrompts::ask(Kind kind, const QString &text, bool yesIsDefault) {
-  QMessageBox box(iconOf(kind), titleOf(kind), shown(text), QMessageBox::Yes | QMessageBox::No,
-                  owner_);
-  box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
-  box.setEscapeButton(QMessageBox::No);
+  QMessageBox box(iconOf(kind), titleOf(kind), shown(text), QMessageBox::NoButton, owner_);
+  QPushButton *yes = button(box, QMessageBox::Yes, QStringLiteral("&Tak"));
+  QPushButton *no = button(box, QMessageBox::No, QStringLiteral("&Nie"));
+  box.setDefaultButton(yesIsDefault ? yes : no);
+  box.setEscapeButton(no);
   open_ = &box;
-  const bool yes = box.exec() == QMessageBox::Yes;
+  box.exec();
   open_ = nullptr;
-  return yes;
+  return box.clickedButton() == yes;
 }
 
 void MessagePrompts::tell(Kind kind, const QString &text) {
-  QMessageBox box(iconOf(kind), titleOf(kind), shown(text), QMessageBox::Ok, owner_);
+  QMessageBox box(iconOf(kind), titleOf(kind), shown(text), QMessageBox::NoButton, owner_);
+  box.setEscapeButton(button(box, QMessageBox::Ok, QStringLiteral("&OK")));
   box.exec();
 }
 

@@ -1,10 +1,15 @@
 #include "app/PageArea.h"
 
+#include "app/EmptyStates.h"
 #include "app/NavigationNodes.h"
 #include "binding/ControlHints.h"
 #include "binding/EditorPage.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace vr8 {
 
@@ -19,8 +24,10 @@ QString nodeText(int node) {
 PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCount,
                    QWidget *parent)
     : QStackedWidget(parent), context_(context), empty_(new QWidget(this)) {
+  emptyState_ = makeEmptyState();
   empty_->setObjectName(QStringLiteral("noPage"));
   addWidget(empty_);
+  addWidget(emptyState_);
   std::vector<std::pair<QString, FieldBinder *>> editorPages;
   for (const PageEntry &entry : registry.entries()) {
     if (entry.node < 0 || entry.node >= nodeCount || !entry.create) continue;
@@ -43,6 +50,68 @@ PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCo
   HintSharedBits(editorPages);
 }
 
+QWidget *PageArea::makeEmptyState() {
+  auto *state = new QWidget(this);
+  state->setObjectName(QStringLiteral("emptyState"));
+  emptyText_ = new QLabel(state);
+  emptyText_->setObjectName(QStringLiteral("emptyStateText"));
+  emptyText_->setAlignment(Qt::AlignCenter);
+  emptyText_->setWordWrap(true);
+  emptyOffer_ = new QPushButton(state);
+  emptyOffer_->setObjectName(QStringLiteral("emptyStateCommand"));
+  // Why the button is greyed, while it is.
+  emptyHint_ = new QLabel(QStringLiteral("Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja "
+                                         "(połączenie: Urządzenia › Połącz / rozłącz, Ctrl+L)."),
+                          state);
+  emptyHint_->setObjectName(QStringLiteral("emptyStateHint"));
+  emptyHint_->setAlignment(Qt::AlignCenter);
+  emptyHint_->setWordWrap(true);
+  emptyHint_->setForegroundRole(QPalette::PlaceholderText);
+  // The button runs the command itself, through the action the menu and the
+  // toolbar share; its own text names the command's shortcut.
+  connect(emptyOffer_, &QPushButton::clicked, this, [this] {
+    if (offered_) offered_->trigger();
+  });
+  auto *column = new QVBoxLayout(state);
+  column->addStretch(2);
+  column->addWidget(emptyText_);
+  column->addSpacing(12);
+  column->addWidget(emptyOffer_, 0, Qt::AlignHCenter);
+  column->addWidget(emptyHint_);
+  column->addStretch(3);
+  return state;
+}
+
+void PageArea::offerCommands(QAction *read, QAction *readEvents) {
+  read_ = read;
+  readEvents_ = readEvents;
+  for (QAction *command : {read, readEvents})
+    connect(command, &QAction::changed, this, [this, command] {
+      if (offered_ == command) showOfferEnabled();
+    });
+}
+
+void PageArea::showOfferEnabled() {
+  const bool enabled = offered_ && offered_->isEnabled();
+  emptyOffer_->setEnabled(enabled);
+  emptyHint_->setVisible(!enabled);
+}
+
+bool PageArea::showEmptyState(int node) {
+  const EmptyState state = PageEmptyState(node, context_.model);
+  if (state == EmptyState::None || !read_) return false;
+  QAction *command = state == EmptyState::NoEvents ? readEvents_ : read_;
+  const QString caption = state == EmptyState::NoEvents ? QStringLiteral("Odczytaj zdarzenia")
+                                                        : QStringLiteral("Odczytaj z urządzeń");
+  emptyText_->setText(EmptyStateText(state));
+  emptyOffer_->setText(
+      QStringLiteral("%1 (%2)").arg(caption, command->shortcut().toString(QKeySequence::NativeText)));
+  offered_ = command;
+  showOfferEnabled();
+  setCurrentWidget(emptyState_);
+  return true;
+}
+
 const PageArea::Shown *PageArea::find(int node) const {
   const auto it = pages_.find(node);
   return it == pages_.end() ? nullptr : &it->second;
@@ -56,6 +125,7 @@ QWidget *PageArea::page(int node) const {
 void PageArea::showNode(int node) {
   shown_ = node;
   const Shown *s = find(node);
+  if (s && showEmptyState(node)) return;
   setCurrentWidget(s ? s->frame : empty_);
   if (!s) return;
   switch (s->entry.onSelect) {
@@ -68,6 +138,7 @@ void PageArea::showNode(int node) {
 }
 
 QWidget *PageArea::shownPage() const {
+  if (currentWidget() == emptyState_) return emptyState_;
   const Shown *s = find(shown_);
   return s ? s->widget : empty_;
 }

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/DeviceLink.h"
+#include "app/FileCommands.h"
 #include "app/MainWindow.h"
 #include "app/SettingsStore.h"
 #include "app/SplashWindow.h"
@@ -30,6 +31,8 @@ void Program::createWindows(SplashWindow &splash, bool serviceMode) {
   createOtherWindows();
 }
 
+bool Program::openFile(const QString &path) { return mainWindow_->files()->openPath(path); }
+
 void Program::createOtherWindows() {
   MainWindow &main = *mainWindow_;
   LinkTransports &transports = link_->transports();
@@ -44,7 +47,13 @@ void Program::createOtherWindows() {
         SettingsStore store;
         SaveServerWindow(window, store);
       }};
-  (new TcpServerWindow(transports.server(), serverPosition, &main))->connectTo(transports);
+  auto *serverWindow = new TcpServerWindow(transports.server(), serverPosition, &main);
+  serverWindow->connectTo(transports);
+  connect(&main, &MainWindow::serverWindowRequested, serverWindow, [serverWindow] {
+    serverWindow->show();
+    serverWindow->raise();
+    serverWindow->activateWindow();
+  });
 
   // A test tool that no command shows.
   bridge_ = std::make_unique<ClientBridge>(model_.PanelImage);

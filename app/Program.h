@@ -26,6 +26,9 @@ public:
   ~Program() override;
 
   void createWindows(SplashWindow &splash, bool serviceMode);
+  // Opens a configuration file as File > Open does once the file is chosen
+  // (the one the command line names); a refused file is told in a message.
+  bool openFile(const QString &path);
   MainWindow &mainWindow() { return *mainWindow_; }
   DeviceLink &link() { return *link_; }
   DeviceModel &model() { return model_; }

@@ -1,6 +1,7 @@
 #include "app/TransferStatus.h"
 
 #include "app/ShellLink.h"
+#include "link/LinkSequencer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QLabel>
@@ -32,6 +33,16 @@ void TransferStatus::ended(TransferOutcome::Kind kind, int operation) {
   // The module's status polls end all the time; they are not news.
   if (OperationName(operation).isEmpty() && kind != TransferOutcome::Kind::Refused) return;
   last_ = {kind, operation, QTime::currentTime()};
+  const auto isRead = [](int op) { return op == kReadPanel || op == kReadModule; };
+  const bool deviceTransfer =
+      isRead(operation) || operation == kWritePanel || operation == kWriteModule;
+  if (kind == TransferOutcome::Kind::Finished && deviceTransfer) {
+    if (transferDone_ != 0 && isRead(transferDone_) == isRead(operation))
+      last_.earlier = transferDone_;
+    transferDone_ = operation;
+  } else {
+    transferDone_ = 0;
+  }
   note_.clear();
   update();
 }

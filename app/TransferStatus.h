@@ -25,6 +25,8 @@ public:
 
   // Looks at the link; runs each time the event loop is about to wait.
   void update();
+  // A Read or Write command begins: what it reaches is told afresh.
+  void transferStarted() { transferDone_ = 0; }
   // A message of the program's own (a backup written or not) until the
   // next transfer.
   void showNote(const QString &note);
@@ -38,6 +40,7 @@ private:
   TransferOutcome last_;
   QString note_;
   int operation_ = 0;  // what ran at the last look
+  int transferDone_ = 0;  // a device's read or write finished in the present command
   int progress_ = 0;
   QElapsedTimer sinceReply_;
   QTimer recheck_;  // wakes the loop while a transfer runs, so the silence is told

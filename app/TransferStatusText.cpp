@@ -19,18 +19,38 @@ QString OperationName(int operation) {
 
 namespace {
 
+// "centrala" or "moduł" for a read or write of that device; empty for others.
+QString deviceOf(int operation) {
+  switch (operation) {
+  case kReadPanel:
+  case kWritePanel: return QStringLiteral("centrala");
+  case kReadModule:
+  case kWriteModule: return QStringLiteral("moduł");
+  default: return {};
+  }
+}
+
+// "Odczyt zakończony (moduł i centrala), 12:30:05": what was done, then the devices.
+QString transferDone(const TransferOutcome &last, const QString &time) {
+  const bool read = last.operation == kReadPanel || last.operation == kReadModule;
+  QString devices = deviceOf(last.operation);
+  if (const QString earlier = deviceOf(last.earlier); !earlier.isEmpty() && earlier != devices)
+    devices = earlier + QStringLiteral(" i ") + devices;
+  return QStringLiteral("%1 zakończony (%2), %3")
+      .arg(read ? QStringLiteral("Odczyt") : QStringLiteral("Zapis"), devices, time);
+}
+
 QString outcomeText(const TransferOutcome &last) {
   const QString time = last.at.toString(QStringLiteral("HH:mm:ss"));
   const QString name = OperationName(last.operation);
   switch (last.kind) {
   case TransferOutcome::Kind::None: return {};
   case TransferOutcome::Kind::Finished: {
-    // "Odczyt zakończony", "Zapis zakończony": what was done, then the device.
     switch (last.operation) {
-    case kReadPanel: return QStringLiteral("Odczyt zakończony (centrala), %1").arg(time);
-    case kReadModule: return QStringLiteral("Odczyt zakończony (moduł), %1").arg(time);
-    case kWritePanel: return QStringLiteral("Zapis zakończony (centrala), %1").arg(time);
-    case kWriteModule: return QStringLiteral("Zapis zakończony (moduł), %1").arg(time);
+    case kReadPanel:
+    case kReadModule:
+    case kWritePanel:
+    case kWriteModule: return transferDone(last, time);
     case kReadEvents: return QStringLiteral("Odczyt zdarzeń zakończony, %1").arg(time);
     case kSetClock: return QStringLiteral("Zegar centrali ustawiony, %1").arg(time);
     case kFactoryReset: return QStringLiteral("Przywrócono ustawienia fabryczne modułu, %1").arg(time);

@@ -1,4 +1,5 @@
 // vr8q2: the installer's configuration program for the VR8 panel and the Q2 module.
+#include "app/CommandLine.h"
 #include "app/DemoMode.h"
 #include "app/MainWindow.h"
 #include "app/NavigationNodes.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTextStream>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWindow>
@@ -42,14 +44,9 @@ private:
   const QElapsedTimer sinceSplash_;
 };
 
-// The windows, made while the splash shows. Service mode: "/vxqt", exactly
-// so, as the first argument.
-void createWindows(Program &program, SplashWindow &splash, const QStringList &args) {
-  program.createWindows(splash, args.size() > 1 && IsServiceSwitch(args.at(1)));
-}
-
-// The splash's time is up: the main window, made already, takes its place.
-void start(Program &program, SplashWindow &splash, const QStringList &args,
+// The splash's time is up: the main window, made already, takes its place,
+// with the file the command line names.
+void start(Program &program, SplashWindow &splash, const CommandLine &line,
            const QElapsedTimer &sinceStart) {
   QElapsedTimer sinceSplash;
   sinceSplash.start();
@@ -58,8 +55,11 @@ void start(Program &program, SplashWindow &splash, const QStringList &args,
   main.show();
   if (lcStartup().isDebugEnabled() && main.windowHandle())
     main.windowHandle()->installEventFilter(new FirstExposure(sinceStart, sinceSplash));
-  if (DemoMode::Requested(args)) (new DemoMode(program.link(), &main))->start();
+  if (line.demo) (new DemoMode(program.link(), &main))->start();
+  if (!line.file.isEmpty()) program.openFile(line.file);
 }
+
+void print(FILE *stream, const QString &text) { QTextStream(stream) << text; }
 
 }  // namespace
 }  // namespace vr8
@@ -67,7 +67,20 @@ void start(Program &program, SplashWindow &splash, const QStringList &args,
 int main(int argc, char **argv) {
   QElapsedTimer sinceStart;
   sinceStart.start();
+  // --help and --version print and end before any window, even without a
+  // display. Qt's own options (-platform...) are known only to QApplication.
+  QStringList raw;
+  for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  if (const vr8::CommandLine early = vr8::ParseCommandLine(raw); early.help || early.version) {
+    vr8::print(stdout, early.help ? vr8::CommandLineHelp() : vr8::CommandLineVersion());
+    return 0;
+  }
   QApplication app(argc, argv);
+  const vr8::CommandLine line = vr8::ParseCommandLine(app.arguments());
+  if (!line.error.isEmpty()) {
+    vr8::print(stderr, line.error + u'\n' + vr8::CommandLineHelp());
+    return 2;
+  }
   vr8::InstallPolishTranslation(app);  // Qt's own buttons and dialogs speak Polish too
   app.setQuitOnLastWindowClosed(false);  // the program ends with its main window
   app.setWindowIcon(vr8::LoadProgramIcon());
@@ -82,8 +95,8 @@ int main(int argc, char **argv) {
   vr8::Program program;
   QObject::connect(&program, &vr8::Program::finished, &app, &QCoreApplication::quit);
   QTimer::singleShot(vr8::kSplashMs, &app,
-                     [&] { vr8::start(program, splash, app.arguments(), sinceStart); });
+                     [&] { vr8::start(program, splash, line, sinceStart); });
   QCoreApplication::processEvents();
-  QTimer::singleShot(0, &app, [&] { vr8::createWindows(program, splash, app.arguments()); });
+  QTimer::singleShot(0, &app, [&] { program.createWindows(splash, line.serviceMode); });
   return app.exec();
 }

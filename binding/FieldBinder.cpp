@@ -3,6 +3,7 @@
 #include "binding/ControlHints.h"
 #include "images/Accessors.h"
 #include "binding/FieldGrid.h"
+#include "images/WriteSafety.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,10 +28,6 @@ bool paintsWindow(const QWidget *control) {
   return qobject_cast<const QLineEdit *>(control) == nullptr &&
          qobject_cast<const QAbstractSpinBox *>(control) == nullptr &&
          qobject_cast<const QComboBox *>(control) == nullptr;
-}
-
-bool imageBlank(const Image &image) {
-  return std::all_of(image.begin(), image.end(), [](quint8 b) { return b == 0; });
 }
 
 QString lineEditValue(const QLineEdit *edit) {
@@ -263,8 +260,8 @@ void FieldBinder::load() {
   // stores write the other device too (the panel identifier), so a blank
   // device is put back whichever field wrote it.
   DeviceModel &m = services_.model;
-  const bool panelBlank = imageBlank(m.PanelImage) && imageBlank(m.PanelBaseline);
-  const bool moduleBlank = imageBlank(m.ModuleImage) && imageBlank(m.ModuleBaseline);
+  const bool panelBlank = DeviceMemoryBlank(m, Device::Panel);
+  const bool moduleBlank = DeviceMemoryBlank(m, Device::Module);
   const auto loadField = [&](const Field &f) {
     if (!(f.device == Device::Panel ? panelBlank : moduleBlank)) LoadField(m, f);
   };

@@ -1,5 +1,6 @@
 #include "images/WriteSafety.h"
 
+#include "images/Accessors.h"
 #include "images/DeviceBackups.h"
 #include "module/ModuleMap.h"
 #include "panel/PanelMap.h"
@@ -8,11 +9,28 @@
 
 namespace vr8 {
 
+namespace {
+
+bool blank(const Image &image, int length) {
+  return std::all_of(image.begin(), image.begin() + length, [](quint8 b) { return b == 0; });
+}
+
+}  // namespace
+
+int WrittenLength(Device device) {
+  return device == Device::Panel ? int(kPanelConfigEnd) : kModuleWrittenEnd;
+}
+
+bool HasUnwrittenEdits(const DeviceModel &model, Device device) {
+  return ImagesDiffer(model.image(device), model.baseline(device), WrittenLength(device));
+}
+
+bool DeviceMemoryBlank(const DeviceModel &model, Device device) {
+  return blank(model.image(device), kImageSize) && blank(model.baseline(device), kImageSize);
+}
+
 bool WritesUnseenMemory(const DeviceModel &model, const SeenMemory &seen, Device device) {
-  if (!seen.seen(device)) return true;
-  const Image &baseline = model.baseline(device);
-  const int written = device == Device::Panel ? kPanelConfigEnd : kModuleWrittenEnd;
-  return std::all_of(baseline.begin(), baseline.begin() + written, [](quint8 b) { return b == 0; });
+  return !seen.seen(device) || blank(model.baseline(device), WrittenLength(device));
 }
 
 std::vector<Device> UnseenDevices(const DeviceModel &model, const SeenMemory &seen,

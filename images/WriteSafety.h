@@ -21,6 +21,20 @@ private:
   bool module_ = false;
 };
 
+// How many bytes from the start of a device's image a Write sends: the
+// panel's blocks 0-2, the module's blocks 0-96.
+int WrittenLength(Device device);
+
+// Whether the working image holds edits that a Write would send and the
+// device lacks, as far as the program knows: the image differs from its
+// baseline over the written bytes.
+bool HasUnwrittenEdits(const DeviceModel &model, Device device);
+
+// Whether a device's memory was never read nor loaded: its image and its
+// baseline are both blank, the zeros of start-up. Nothing in such an image
+// is a setting; the pages show no values for it.
+bool DeviceMemoryBlank(const DeviceModel &model, Device device);
+
 // Whether writing `device` would send memory that was never read from a
 // device: it was neither read nor loaded since start-up, or what was loaded
 // holds no device memory (its baseline is blank over the written range, as in

@@ -5,6 +5,7 @@
 #include "transport/TcpServerLink.h"
 
 #include <QObject>
+#include <QStringList>
 
 namespace vr8 {
 
@@ -22,6 +23,9 @@ public:
   // The main window's serial port: "COM1", 9600 baud, 8 data bits, no
   // parity, 1 stop bit until the settings say otherwise.
   TComm64 Comm1;
+  // Ports of this run that the system does not list, offered in the RS-232
+  // list beside its own: the demonstration's simulated panel.
+  QStringList addedPorts;
   TcpServerLink &server() { return server_; }
   const TcpServerLink &server() const { return server_; }
 

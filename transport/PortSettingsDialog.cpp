@@ -120,7 +120,7 @@ bool PortSettingsDialog::event(QEvent *event) {
 }
 
 void PortSettingsDialog::FormActivate() {
-  const QStringList names = ListSerialPorts();
+  const QStringList names = SortPortNames(ListSerialPorts() + transports_.addedPorts);
   if (searcher_->running()) return;  // the list stays as it is searched
   CCB1->clear();
   CCB1->addItems(names);

@@ -25,6 +25,7 @@ namespace {
 class EditHistoryTest : public ShellFixture {
 protected:
   MainWindow &start(bool serviceMode = false) {
+    giveDevicesMemory();
     MainWindow &w = open(serviceMode);
     w.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -65,6 +66,8 @@ TEST_F(EditHistoryTest, UndoAndRedoRestoreBytesAndMarksAcrossPages) {
   ASSERT_NE(model.ModuleImage, moduleBefore);
   const Image panelAfterTyping = model.PanelImage, moduleAfterTyping = model.ModuleImage;
   EXPECT_EQ(stack()->count(), 2) << "the letters typed into one setting are one step";
+  // The step is named by the caption without the label's colon.
+  EXPECT_EQ(window->undoItem()->text(), QStringLiteral("&Cofnij Identyfikator centrali"));
   EXPECT_EQ(marker(kNodeModule), NavigationTree::kImageModified);
 
   // Ctrl+Z in the focused text box undoes the program's edit, not the box's text alone.
@@ -102,7 +105,7 @@ TEST_F(EditHistoryTest, ByteTypedIntoTheRawViewIsOneStep) {
   view->model()->setData(view->gridCell(2, 3), QStringLiteral("4f"));  // the second digit
   ASSERT_EQ(model.PanelImage[0x012], 0x4F);
   ASSERT_EQ(stack()->count(), 1);
-  EXPECT_EQ(window->undoItem()->text(), QStringLiteral("Cofnij bajt 0012"));
+  EXPECT_EQ(window->undoItem()->text(), QStringLiteral("&Cofnij bajt 0012"));
   window->undoItem()->trigger();
   EXPECT_EQ(model.PanelImage[0x012], 0x00);
   EXPECT_EQ(view->model()->data(view->gridCell(2, 3)).toString(), QStringLiteral("00"));

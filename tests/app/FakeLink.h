@@ -17,9 +17,9 @@ public:
 
   void read() override { ++reads; }
   void write() override { ++writes; }
-  void setClock() override {}
-  void readEvents() override {}
-  void stop() override {}
+  void setClock() override { ++clockSets; }
+  void readEvents() override { ++eventReads; }
+  void stop() override { ++stops; }
   void toggleConnection() override { ++toggles; }
   void portSettings(QWidget *) override {}
   bool factoryResetAvailable() const override { return state.serialOpen && state.isModuleLink; }
@@ -34,6 +34,7 @@ public:
   QString identity;
   Progress gauge;
   int timerEnables = 0, reads = 0, writes = 0, toggles = 0, loadsSeen = 0, portSettingsStored = 0;
+  int clockSets = 0, eventReads = 0, stops = 0;
 };
 
 }  // namespace vr8::test

@@ -3,11 +3,16 @@
 #include "../support/FileSizeLimit.h"
 #include "../support/TempDir.h"
 
+#include "module/ModuleMap.h"
+#include "panel/PanelMap.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
 
 namespace vr8::test {
 namespace {
@@ -147,6 +152,49 @@ TEST(FileCommandsFullDisk, SaveOnAFullDiskSaysWhyInPolishAndTheEditsStayUnsaved)
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), before);
   EXPECT_EQ(QDir(temp.root()).entryList(QDir::Files | QDir::Hidden), QStringList{u"site.r8j"_s});
+}
+
+TEST_F(FileCommandsTest, TheQuestionNamesWhatLacksTheEditsFromTheImages) {
+  // The devices as read: each image equals its baseline; saved as "sklep".
+  for (int i = 0; i < kImageSize; ++i) {
+    model.PanelImage[i] = model.PanelBaseline[i] = quint8(i);
+    model.ModuleImage[i] = model.ModuleBaseline[i] = quint8(i * 3);
+  }
+  dialogs.answers = {temp.path(u"sklep.r8j"_s)};
+  ASSERT_TRUE(commands.saveAs());
+  const DeviceModel read = model;
+  struct Case {
+    const char *what;
+    std::function<void()> edit;
+    QString question;  // "" asks nothing
+  } cases[] = {
+      {"nothing", [] {}, u""_s},
+      {"a panel setting",
+       [&] { model.PanelImage[0x10] ^= 1; },
+       u"Konfiguracja „sklep” ma zmiany, których nie ma w pliku ani w centrali. Zapisać je w pliku?"_s},
+      {"a module setting in the last written block",
+       [&] { model.ModuleImage[kModuleWrittenEnd - 1] ^= 1; },
+       u"Konfiguracja „sklep” ma zmiany, których nie ma w pliku ani w module. Zapisać je w pliku?"_s},
+      {"both, then both written to the devices",
+       [&] {
+         model.PanelImage[0x10] ^= 1;
+         model.ModuleImage[0] ^= 1;
+         model.PanelBaseline = model.PanelImage;
+         model.ModuleBaseline = model.ModuleImage;
+       },
+       u"Konfiguracja „sklep” ma zmiany, których nie ma w pliku. Zapisać je?"_s},
+      {"the server port the port dialog keeps in the panel image", [&] { model.PanelImage[kServerPort] ^= 1; },
+       u""_s},
+  };
+  for (const Case &c : cases) {
+    model = read;
+    c.edit();
+    EXPECT_EQ(commands.unsavedQuestion().toStdString(), c.question.toStdString()) << c.what;
+    dialogs.unsavedAnswers = {FileDialogs::UnsavedAnswer::Cancel};
+    EXPECT_EQ(commands.confirmUnsaved(), c.question.isEmpty()) << c.what;
+    EXPECT_EQ(dialogs.lastQuestion, c.question) << c.what;
+    dialogs.lastQuestion.clear();
+  }
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {

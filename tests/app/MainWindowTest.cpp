@@ -68,6 +68,7 @@ TEST_F(MainWindowTest, ServiceModeAddsTheTestGroupSevenColumnsAndTheNodeIndex) {
 }
 
 TEST_F(MainWindowTest, StartsOnTheOptionsPageAndSwitchesPagesByNode) {
+  giveDevicesMemory();
   MainWindow &w = open(true);
   EXPECT_EQ(w.tree()->selectedNode(), kNodeOptions);
   EXPECT_EQ(w.pages()->shownPage(), w.pages()->page(kNodeOptions));
@@ -90,11 +91,15 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
     for (QAction *item : menu->menu()->actions())
       if (!item->isSeparator()) captions << item->text();
   }
-  EXPECT_EQ(captions, (QStringList{u"&Plik:"_s, u"Otwórz"_s, u"Ostatnie pliki"_s, u"Zapisz"_s,
-                                   u"Zapisz jako..."_s, u"Kopie zapasowe…"_s, u"Porównaj…"_s, u"Raport…"_s,
-                                   u"Wyjście"_s, u"&Edycja:"_s, u"Cofnij"_s, u"Ponów"_s, u"Konfiguracja:"_s, u"TCP/IP"_s, u"RS-232"_s,
-                                   u"Konfiguracja"_s, u"Ust. fabryczne modułu REDE-Z2 Arev"_s,
-                                   u"P&omoc:"_s, u"O programie..."_s}));
+  EXPECT_EQ(captions,
+            (QStringList{u"&Plik:"_s, u"&Otwórz"_s, u"Ostatnie &pliki"_s, u"&Zapisz"_s,
+                         u"Zapisz &jako..."_s, u"&Kopie zapasowe…"_s, u"Porówn&aj…"_s, u"&Raport…"_s,
+                         u"&Wyjście"_s, u"&Edycja:"_s, u"&Cofnij"_s, u"&Ponów"_s, u"&Urządzenia:"_s,
+                         u"&Odczytaj z urządzeń"_s, u"&Zapisz w urządzeniach"_s, u"Odczytaj z&darzenia"_s,
+                         u"Ustaw ze&gar centrali"_s, u"&Przerwij"_s, u"Połą&cz / rozłącz"_s,
+                         u"Okno &serwera TCP/IP"_s, u"&Konfiguracja:"_s, u"&TCP/IP"_s, u"&RS-232"_s,
+                         u"&Konfiguracja"_s, u"&Ust. fabryczne modułu REDE-Z2 Arev"_s, u"P&omoc:"_s,
+                         u"&Pomoc"_s, u"&O programie..."_s}));
   EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
   EXPECT_EQ(w.panelStrip()->text(), u"VR-8 P Vuda nie połączono"_s);
 }

@@ -71,6 +71,7 @@ void countingPages(PageRegistry &r) {
 }
 
 TEST_F(PageSelectionTest, SelectingANodeRunsItsPagesAction) {
+  giveDevicesMemory();
   MainWindow &w = open(false, countingPages);
   auto &options = *static_cast<CountingPage *>(w.pages()->page(kNodeOptions));
   auto &events = *static_cast<CountingPage *>(w.pages()->page(kNodeEvents));
@@ -86,6 +87,7 @@ TEST_F(PageSelectionTest, SelectingANodeRunsItsPagesAction) {
 
 TEST_F(PageSelectionTest, LoadedFileIsShownOnThePageInView) {
   TempDir temp;
+  giveDevicesMemory();
   MainWindow &w = open(false, countingPages);
   auto &options = *static_cast<CountingPage *>(w.pages()->page(kNodeOptions));
   model.PanelImage[0] = 0x17;

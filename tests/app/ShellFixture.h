@@ -30,13 +30,15 @@ public:
   }
   void showError(QWidget *, const QString &text) override { messages << text; }
   // The unsaved-changes question: answered from `unsavedAnswers` ("Nie
-  // zapisuj" when none is left), each asking counted.
-  UnsavedAnswer askToSave(QWidget *, const QString &) override {
+  // zapisuj" when none is left), each asking counted and its text kept.
+  UnsavedAnswer askToSave(QWidget *, const QString &question) override {
     ++unsavedQuestions;
+    lastQuestion = question;
     return unsavedAnswers.isEmpty() ? UnsavedAnswer::Discard : unsavedAnswers.takeFirst();
   }
   QList<UnsavedAnswer> unsavedAnswers;
   int unsavedQuestions = 0;
+  QString lastQuestion;
 
 private:
   QString next(const QString &shownAt) {
@@ -60,6 +62,11 @@ protected:
   }
 
   ShellServices services() { return {model, link, file, dialogs, pages, codes}; }
+
+  // Memory of both devices, as a read or a loaded file leaves it, so that
+  // their pages show their controls (a device never read nor loaded shows
+  // none): one byte of each image that no page shows.
+  void giveDevicesMemory() { model.PanelImage[kImageSize - 1] = model.ModuleImage[kImageSize - 1] = 1; }
 
   DeviceModel model;
   CodeList codes;

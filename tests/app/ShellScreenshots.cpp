@@ -8,6 +8,7 @@
 #include "app/DemoMode.h"
 #include "app/DeviceLink.h"
 #include "app/FileCommands.h"
+#include "app/HelpWindow.h"
 #include "app/IdleUpdater.h"
 #include "app/MainWindow.h"
 #include "app/MainToolbar.h"
@@ -28,6 +29,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QTextBrowser>
 #include <QPainter>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -135,6 +138,27 @@ void offline(Shots &shots, bool serviceMode) {
   shots.take(window, "module-group-modified");
 }
 
+// Before anything was read, on a 1024x768 screen: the pages that say so,
+// the Devices menu and the help.
+void emptyStates(Shots &shots) {
+  Program program(false);
+  MainWindow &window = program.window;
+  window.resize(1024, 768);
+  for (const auto &[node, name] : {std::pair{kNodeOptions, "empty-options"}, {kNodeEvents, "empty-events"},
+                                   {kNodeStations, "empty-stations"}}) {
+    window.tree()->selectNode(node);
+    shots.take(window, name);
+  }
+  QMenu *devices = window.menus().devices;
+  devices->popup(window.mapToGlobal(QPoint(80, 20)));
+  shots.take(*devices, "menu-devices");
+  devices->hide();
+  HelpWindow *help = window.showHelp();
+  shots.take(*help, "help-stations");
+  help->browser()->setSource(HelpWindow::topicOf(-1));
+  shots.take(*help, "help-first-steps");
+}
+
 void simulated(Shots &shots, bool tcp) {
   {
     QSettings settings = OpenSettingsKey();
@@ -229,6 +253,7 @@ int main(int argc, char **argv) {
   vr8::Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
   vr8::offline(shots, false);
   vr8::offline(shots, true);
+  vr8::emptyStates(shots);
   vr8::simulated(shots, false);
   vr8::simulated(shots, true);
   return 0;

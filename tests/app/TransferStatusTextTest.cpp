@@ -28,6 +28,11 @@ TEST(TransferStatusText, SaysWhatRunsWhenTheDeviceIsSilentAndHowTheLastTransferE
        u"Zapis zakończony (centrala), 14:05:09"_s},
       {kIdle, 0, {TransferOutcome::Kind::Finished, kWriteModule, at},
        u"Zapis zakończony (moduł), 14:05:09"_s},
+      // Over TCP/IP one command reaches the module, then the panel: both are named.
+      {kIdle, 0, {TransferOutcome::Kind::Finished, kReadPanel, at, kReadModule},
+       u"Odczyt zakończony (moduł i centrala), 14:05:09"_s},
+      {kIdle, 0, {TransferOutcome::Kind::Finished, kWritePanel, at, kWriteModule},
+       u"Zapis zakończony (moduł i centrala), 14:05:09"_s},
       {kIdle, 0, {TransferOutcome::Kind::Stopped, kReadEvents, at},
        u"Przerwano: odczyt zdarzeń, 14:05:09"_s},
       {kIdle, 0, {TransferOutcome::Kind::Refused, kPollModule, at},

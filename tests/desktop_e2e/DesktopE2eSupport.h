@@ -9,6 +9,7 @@
 #include "app/SplashWindow.h"
 #include "events/StatusColours.h"
 #include "events/StatusStripWidget.h"
+#include "images/Field.h"
 #include "tests/e2e/E2eSupport.h"
 
 #include <QApplication>
@@ -34,6 +35,15 @@ namespace vr8::test {
 inline const QString kConnectHint = QStringLiteral("Połącz / rozłącz");
 inline const QString kReadHint = QStringLiteral("Odczytaj ustawienia z urządzeń");
 inline const QString kSaveHint = QStringLiteral("Zapisz konfigurację do pliku");
+
+// Random memory as the panel could hold it: every value already in the
+// form its page shows, so showing a page changes nothing by itself.
+inline DeviceModel NormalisedPanelMemory(unsigned seed) {
+  DeviceModel memory = RandomMemory(seed);
+  for (const Field &f : PanelFields()) LoadField(memory, f);
+  memory.PanelBaseline = memory.PanelImage;
+  return memory;
+}
 
 // Runs the event loop the way the program's own loop runs, waiting for events
 // between them (so the idle update runs each time it falls idle), until the
@@ -65,6 +75,11 @@ public:
   }
 
   void chooseFile(const QString &path) { nextFile_ = path; }
+  // The next file dialog gets the path typed into its name field, then Enter.
+  void typeFile(const QString &path) {
+    nextFile_ = path;
+    typed_ = true;
+  }
   // What the unexpected windows said.
   QStringList unexpected;
 
@@ -73,6 +88,15 @@ private:
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal) return;
     auto *files = qobject_cast<QFileDialog *>(modal);
+    if (files && !nextFile_.isEmpty() && typed_) {
+      auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+      if (!name || !name->hasFocus()) return;  // not ready for keys yet
+      typed_ = false;
+      QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(name, std::exchange(nextFile_, {}));
+      QTest::keyClick(name, Qt::Key_Return);
+      return;
+    }
     if (files && !nextFile_.isEmpty()) {
       // Typed in full into the name field, as the user may; selectFile() leaves
       // the field alone while it has the focus.
@@ -94,6 +118,7 @@ private:
 
   QTimer look_;
   QString nextFile_;
+  bool typed_ = false;
 };
 
 // The program started as main() starts it (splash, then every window in
@@ -129,15 +154,17 @@ public:
     return true;
   }
 
-  // Opens a menu of the menu bar and clicks one of its items; false when either is missing.
+  // Opens a menu of the menu bar and clicks one of its items; false when
+  // either is missing. Captions are as shown, without their mnemonics' '&'.
   bool chooseMenuItem(const QString &menuTitle, const QString &itemText) {
+    const auto shown = [](const QAction *a) { return QString(a->text()).remove(u'&'); };
     for (QAction *title : window().menuBar()->actions()) {
       QMenu *menu = title->menu();
-      if (!menu || title->text() != menuTitle) continue;
+      if (!menu || shown(title) != menuTitle) continue;
       menu->popup(window().mapToGlobal(window().menuBar()->actionGeometry(title).bottomLeft()));
       if (!RunUntil([menu] { return menu->isVisible(); }, 2000)) return false;
       for (QAction *item : menu->actions()) {
-        if (item->text() != itemText) continue;
+        if (shown(item) != itemText) continue;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         return RunUntil([menu] { return !menu->isVisible(); }, 2000);
       }
@@ -149,7 +176,7 @@ public:
   // File > Open through its dialog.
   bool openFile(ModalAnswers &answers, const QString &path) {
     answers.chooseFile(path);
-    if (!chooseMenuItem(QStringLiteral("&Plik"), QStringLiteral("Otwórz"))) return false;
+    if (!chooseMenuItem(QStringLiteral("Plik"), QStringLiteral("Otwórz"))) return false;
     return RunUntil([&] { return !QApplication::activeModalWidget(); }, 5000);
   }
 

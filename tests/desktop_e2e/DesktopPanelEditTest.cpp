@@ -24,19 +24,10 @@ namespace {
 const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 const QString kEventsHint = QStringLiteral("Odczytaj zdarzenia centrali");
 
-// Random memory as the panel could hold it: every value already in the
-// form its page shows, so showing a page changes nothing by itself.
-DeviceModel normalisedPanelMemory(unsigned seed) {
-  DeviceModel memory = RandomMemory(seed);
-  for (const Field &f : PanelFields()) LoadField(memory, f);
-  memory.PanelBaseline = memory.PanelImage;
-  return memory;
-}
-
 using DesktopPanelEdit = DesktopE2e;
 
 TEST_F(DesktopPanelEdit, ASettingChangedOnEachPageReachesThePanelAndNothingElse) {
-  device = normalisedPanelMemory(71);
+  device = NormalisedPanelMemory(71);
   SimProcess panel;
   ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel));
   MainWindow &window = program->window();

@@ -10,7 +10,8 @@ prefix=$root/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/vr8q2 bin/vr8q2-cli bin/vr8q2-sim share/vr8q2/cid.PL share/vr8q2/cid.eng \
-         share/applications/vr8q2.desktop share/icons/hicolor/64x64/apps/vr8q2.png; do
+         share/applications/vr8q2.desktop share/icons/hicolor/64x64/apps/vr8q2.png \
+         share/mime/packages/vr8q2-configuration.xml; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then
@@ -18,6 +19,22 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 grep -qx "Exec=vr8q2 %f" "$prefix/share/applications/vr8q2.desktop"
 grep -qx "Icon=vr8q2" "$prefix/share/applications/vr8q2.desktop"
+# The desktop entry opens the type the package declares for *.r8j.
+mime=application/x-vr8q2-configuration
+grep -qx "MimeType=$mime;" "$prefix/share/applications/vr8q2.desktop"
+grep -q "type=\"$mime\"" "$prefix/share/mime/packages/vr8q2-configuration.xml"
+grep -q 'glob pattern="\*.r8j"' "$prefix/share/mime/packages/vr8q2-configuration.xml"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$prefix/share/mime/packages/vr8q2-configuration.xml"
+fi
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$prefix/share/mime" >/dev/null
+  grep -q "$mime:\*.r8j" "$prefix/share/mime/globs" || { echo "*.r8j is not $mime"; exit 1; }
+fi
+# --help and --version print and end without a window, even without a display.
+help=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vr8q2" --help)
+grep -q "Użycie: vr8q2" <<<"$help"
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vr8q2" --version | grep -q "^vr8q2 "
 "$prefix/bin/vr8q2-cli" --help | grep -q "report FILE"
 
 # A user of its own: settings and data folder in the temporary root.

@@ -1,0 +1,53 @@
+#include "app/CommandLine.h"
+
+#include "app/AppVersion.h"
+#include "app/NavigationNodes.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace vr8 {
+
+CommandLine ParseCommandLine(const QStringList &arguments) {
+  CommandLine line;
+  QStringList args = arguments;
+  if (args.size() > 1 && IsServiceSwitch(args.at(1))) {
+    line.serviceMode = true;
+    args.removeAt(1);  // no option of the parser's
+  }
+  QCommandLineParser parser;
+  const QCommandLineOption demo(QStringLiteral("demo"));
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOptions({demo, help, version});
+  const bool understood = parser.parse(args);
+  line.demo = parser.isSet(demo);
+  line.help = parser.isSet(help);
+  line.version = parser.isSet(version);
+  const QStringList files = parser.positionalArguments();
+  if (!understood)
+    line.error = parser.errorText();
+  else if (files.size() > 1)
+    line.error = QStringLiteral("Można otworzyć tylko jeden plik naraz.");
+  else if (!files.isEmpty())
+    line.file = QFileInfo(files.constFirst()).absoluteFilePath();
+  return line;
+}
+
+QString CommandLineHelp() {
+  return QStringLiteral(
+      "Użycie: vr8q2 [/vxqt] [--demo] [PLIK]\n"
+      "Konfiguracja centrali alarmowej VR8 i modułu GPRS Q2.\n"
+      "\n"
+      "  PLIK           otwiera plik konfiguracji (.r8j)\n"
+      "  --demo         uruchamia program z symulowanymi urządzeniami\n"
+      "  /vxqt          tryb serwisowy (tylko jako pierwszy argument)\n"
+      "  -h, --help     wypisuje ten opis i kończy\n"
+      "  -v, --version  wypisuje wersję programu i kończy\n");
+}
+
+QString CommandLineVersion() {
+  return QStringLiteral("vr8q2 %1 (%2)\n").arg(ProgramVersionText(), BuildDate());
+}
+
+}  // namespace vr8

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace vr8 {
+
+// What the desktop program was started with: `vr8q2 [/vxqt] [--demo] [FILE]`,
+// as a terminal or the desktop entry ("vr8q2 %f") passes it.
+struct CommandLine {
+  bool serviceMode = false;  // "/vxqt", exactly so, as the first argument
+  bool demo = false;         // --demo: simulated devices beside the program
+  bool help = false;         // -h, --help: print the usage and end
+  bool version = false;      // -v, --version: print the version and end
+  QString file;              // the configuration to open, as an absolute path
+  QString error;             // what was not understood; empty when all was
+};
+
+// `arguments` as main() gets them, the program's own name first.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The texts --help and --version print.
+QString CommandLineHelp();
+QString CommandLineVersion();
+
+}  // namespace vr8

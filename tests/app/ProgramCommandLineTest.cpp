@@ -1,0 +1,84 @@
+// The installed program as a terminal or a file manager starts it:
+// `vr8q2 --help` and `--version` print and end without a window (even with
+// no display at all), and `vr8q2 FILE` opens the file.
+#include "../support/TempDir.h"
+#include "../support/WaitFor.h"
+#include "images/ConfigFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace vr8::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kProgram = QStringLiteral(VR8Q2_BIN_DIR "/vr8q2");
+
+// A user of its own, with no display: settings and data in `home`.
+QProcessEnvironment userAt(const QString &home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    env.remove(QLatin1String(name));
+  env.insert(u"HOME"_s, home);
+  env.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+  env.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+  return env;
+}
+
+TEST(ProgramCommandLine, HelpAndVersionPrintAndEndWithoutADisplay) {
+  TempDir home;
+  for (const QString &arg : {u"--help"_s, u"-v"_s, u"--version"_s, u"/vxqt"_s + u"|--help"_s}) {
+    QProcess program;
+    program.setProcessEnvironment(userAt(home.root()));
+    program.start(kProgram, arg.split(u'|'));
+    ASSERT_TRUE(program.waitForFinished(30000)) << arg.toStdString();
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << arg.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << arg.toStdString() << program.readAllStandardError().toStdString();
+    if (arg.endsWith(u"help"_s))
+      EXPECT_TRUE(out.startsWith(u"Użycie: vr8q2 [/vxqt] [--demo] [PLIK]"_s)) << out.toStdString();
+    else
+      EXPECT_TRUE(out.startsWith(u"vr8q2 1."_s)) << out.toStdString();
+  }
+  // What is not understood is told before any window, with the usage.
+  QProcessEnvironment offscreen = userAt(home.root());
+  offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  QProcess wrong;
+  wrong.setProcessEnvironment(offscreen);
+  wrong.start(kProgram, {u"--no-such-option"_s});
+  ASSERT_TRUE(wrong.waitForFinished(30000));
+  EXPECT_EQ(wrong.exitCode(), 2);
+  EXPECT_TRUE(QString::fromUtf8(wrong.readAllStandardError()).contains(u"Użycie:"_s));
+}
+
+TEST(ProgramCommandLine, AFileNamedOnTheCommandLineIsOpened) {
+  TempDir home;
+  DeviceModel site;
+  site.PanelImage[0x20] = site.PanelBaseline[0x20] = 7;
+  const QString path = home.path(u"sklep.r8j"_s);
+  ASSERT_TRUE(SaveImages(site, path));
+
+  QProcessEnvironment env = userAt(home.root());
+  env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(home.root());
+  program.start(kProgram, {u"sklep.r8j"_s});  // relative, as a terminal passes it
+  ASSERT_TRUE(program.waitForStarted());
+  // An opened file joins the recent files in the user's settings.
+  const QString settingsFile = home.path(u".config/Kavlo/VR8J.conf"_s);
+  const auto recent = [&] {
+    return QSettings(settingsFile, QSettings::IniFormat).value(u"RecentFiles"_s).toStringList();
+  };
+  EXPECT_TRUE(WaitFor([&] { return recent().contains(QFileInfo(path).absoluteFilePath()); }, 30000))
+      << recent().join(u' ').toStdString() << program.readAllStandardError().toStdString();
+  program.terminate();
+  if (!program.waitForFinished(10000)) program.kill();
+}
+
+}  // namespace
+}  // namespace vr8::test
