@@ -4,7 +4,7 @@
 #include "app/FileCommands.h"
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

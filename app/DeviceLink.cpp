@@ -18,7 +18,7 @@ DeviceLink::DeviceLink(DeviceModel &model, QObject *parent)
   });
   for (auto changed : {&LinkSequencer::blockRead, &LinkSequencer::blockWritten})
     connect(&sequencer_, changed, this, &ShellLink::imagesChanged);
-  connect(&sequencer_, &LinkSequencer::eventListRebuilt, this, &ShellLink::imagesChanged);
+  connect(&sequencer_, &LinkSequencer::eventLogRead, this, &ShellLink::imagesChanged);
   connect(&sequencer_, &LinkSequencer::panelStatusChanged, this, &ShellLink::panelStatusChanged);
   connect(&sequencer_, &LinkSequencer::moduleStatusChanged, this, &ShellLink::moduleStatusChanged);
   connect(&sequencer_, &LinkSequencer::operationFinished, this, [this](int operation) {

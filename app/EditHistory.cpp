@@ -13,6 +13,8 @@ public:
     const auto *later = static_cast<const ImageEditCommand *>(other);
     if (later->mergeKey_ != mergeKey_) return false;
     changes_.insert(changes_.end(), later->changes_.begin(), later->changes_.end());
+    // Typing that ends where it began (a refused text taken back) is no step.
+    setObsolete(undoneEqualsNow());
     return true;
   }
 
@@ -31,6 +33,12 @@ public:
   }
 
 private:
+  bool undoneEqualsNow() const {
+    DeviceModel undone = history_.model_;
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutChange(undone, *it, false);
+    return undone.PanelImage == history_.model_.PanelImage && undone.ModuleImage == history_.model_.ModuleImage;
+  }
+
   EditHistory &history_;
   const QString mergeKey_;
   std::vector<ImageChange> changes_;

@@ -1,16 +1,27 @@
 #include "app/PageArea.h"
 
-#include "images/EditorPage.h"
+#include "app/NavigationNodes.h"
+#include "binding/ControlHints.h"
+#include "binding/EditorPage.h"
 
 #include <QScrollArea>
 
 namespace vr8 {
+
+namespace {
+QString nodeText(int node) {
+  for (const NavNodeInfo &info : NavigationNodes())
+    if (info.node == node) return QString::fromUtf16(info.text);
+  return {};
+}
+}  // namespace
 
 PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCount,
                    QWidget *parent)
     : QStackedWidget(parent), context_(context), empty_(new QWidget(this)) {
   empty_->setObjectName(QStringLiteral("noPage"));
   addWidget(empty_);
+  std::vector<std::pair<QString, FieldBinder *>> editorPages;
   for (const PageEntry &entry : registry.entries()) {
     if (entry.node < 0 || entry.node >= nodeCount || !entry.create) continue;
     QWidget *widget = entry.create(context_);
@@ -18,7 +29,8 @@ PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCo
     QWidget *frame = widget;
     // An editor page scrolls when the window is smaller than the page,
     // instead of making the window grow off a small screen.
-    if (qobject_cast<EditorPage *>(widget)) {
+    if (auto *editor = qobject_cast<EditorPage *>(widget)) {
+      editorPages.emplace_back(nodeText(entry.node), &editor->binder());
       auto *scroll = new QScrollArea(this);
       scroll->setFrameShape(QFrame::NoFrame);
       scroll->setWidgetResizable(true);
@@ -28,6 +40,7 @@ PageArea::PageArea(const PageRegistry &registry, PageContext context, int nodeCo
     addWidget(frame);
     pages_[entry.node] = {widget, frame, entry};
   }
+  HintSharedBits(editorPages);
 }
 
 const PageArea::Shown *PageArea::find(int node) const {

@@ -1,7 +1,7 @@
 #pragma once
 #include "cid/CodeList.h"
 #include "images/DeviceModel.h"
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
 
 #include <QWidget>
 

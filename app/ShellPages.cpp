@@ -3,7 +3,7 @@
 #include "app/NavigationNodes.h"
 #include "app/PageRegistry.h"
 #include "events/EventsPage.h"
-#include "images/RawImageView.h"
+#include "binding/RawImageView.h"
 #include "link/LinkLogPage.h"
 #include "module/RemoteUpdatePage.h"
 #include "module/SmsControlPage.h"

@@ -133,11 +133,16 @@ CodeList CidGroupEntries(const CodeList &list, int group) {
 }
 
 QString CidDescription(const CodeList &list, int qualifier, int code) {
-  if (list.isEmpty()) return kNoCodeDefinitions;
-  for (const QString &entry : list)
-    if (EntryCode(entry) == code && EntryQualifier(entry) == qualifier)
+  // A list read from no code file holds just the line that says so: every
+  // description then says so too, rather than "???" as for an unknown code.
+  bool anyCode = false;
+  for (const QString &entry : list) {
+    const auto entryCode = EntryCode(entry);
+    anyCode = anyCode || entryCode.has_value();
+    if (entryCode == code && EntryQualifier(entry) == qualifier)
       return TrimControls(entry.mid(kDescriptionStart, kDescriptionLength));
-  return QStringLiteral("???");
+  }
+  return anyCode ? QStringLiteral("???") : kNoCodeDefinitions;
 }
 
 }  // namespace vr8

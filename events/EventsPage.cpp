@@ -60,7 +60,8 @@ EventTableModel::EventTableModel(const DeviceModel &model, int columns, QObject 
 }
 
 bool EventTableModel::rebuild(bool force) {
-  const EventList &list = model_.eventList;
+  list_ = BuildEventList(model_.PanelImage);
+  const EventList &list = list_;
   std::vector<std::array<quint8, 6>> now;
   now.reserve(list.size());
   for (const EventEntry &e : list)
@@ -80,7 +81,7 @@ bool EventTableModel::rebuild(bool force) {
 const EventTableModel::Row &EventTableModel::row(int r) const {
   Row &row = rows_[size_t(r)];
   if (row.decoded || r >= events_) return row;
-  const EventEntry &entry = model_.eventList[size_t(r)];
+  const EventEntry &entry = list_[size_t(r)];
   const QString line = DecodeEvent(entry.record, model_.PanelImage);
   row.slot = EventSlotText(entry);
   if (line.size() > 14) {
@@ -157,8 +158,7 @@ EventsPage::EventsPage(const DeviceModel &model, int columns, QWidget *parent)
   layout->addWidget(grid_);
 }
 
-void EventsPage::load(DeviceModel &model) {
-  model.eventList = BuildEventList(model.PanelImage);
+void EventsPage::load(DeviceModel &) {
   model_->rebuild();
 }
 

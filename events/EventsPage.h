@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventRecord.h"
 #include "images/DeviceModel.h"
 
 #include <QAbstractTableModel>
@@ -26,10 +27,13 @@ public:
 
   EventTableModel(const DeviceModel &model, int columns, QObject *parent = nullptr);
 
-  // Takes the model's event list anew; every row is then decoded again when
-  // shown. Unless forced, only when the list changed since the last look
-  // (false when it did not).
+  // Builds the event list from the panel image anew (as after an event read
+  // or a load); every row is then decoded again when shown. Unless forced,
+  // the rows are reset only when the list changed (false when it did not).
   bool rebuild(bool force = true);
+  // The panel's event log newest first, as last built; empty before the first
+  // build, then 256 entries.
+  const EventList &events() const { return list_; }
   // How many records have been decoded since the model was made.
   int decodedCount() const { return decoded_; }
   // The number of events shown: every entry but the panel's write position,
@@ -51,6 +55,7 @@ private:
 
   const DeviceModel &model_;
   const int columns_;
+  EventList list_;
   std::vector<std::array<quint8, 6>> shownList_;  // the list the rows were decoded from
   bool built_ = false;
   int events_ = 0;

@@ -1,5 +1,4 @@
 #pragma once
-#include "events/EventRecord.h"
 #include "images/Image.h"
 
 #include <QByteArray>
@@ -8,8 +7,9 @@
 namespace vr8 {
 
 // The one owner of everything the program knows about the two devices. Passed
-// by reference; there is no global copy. Subsystems that keep link or event
-// state add it here as plain members so that one object lives for the run.
+// by reference; there is no global copy. It holds bytes and what the link
+// learns of the devices; what is built from the bytes (the event list) lives
+// with whoever shows it.
 class DeviceModel {
 public:
   // Working copies (edited by the pages) and baselines (as last read from or
@@ -29,10 +29,6 @@ public:
   // The module's last status report (identity, firmware, GSM state, supply),
   // empty when no module reports.
   QByteArray ModuleStatusText;
-
-  // The panel's event log newest first, as last built from PanelImage
-  // (BuildEventList); empty until the first build, then 256 entries.
-  EventList eventList;
 
   Image &image(Device d) { return d == Device::Panel ? PanelImage : ModuleImage; }
   const Image &image(Device d) const { return d == Device::Panel ? PanelImage : ModuleImage; }

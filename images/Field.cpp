@@ -87,8 +87,14 @@ std::optional<QChar> FilterKey(const Field &field, QChar ch) {
                                                                                   : std::nullopt;
     }
     case KeyFilter::Ascii: return ch.unicode() < 128 ? std::optional(ch) : std::nullopt;
+    case KeyFilter::IpAddress:
+      return (ch >= u'0' && ch <= u'9') || ch == u'.' ? std::optional(ch) : std::nullopt;
   }
   return std::nullopt;
+}
+
+QString EditText(const Field &field, const QString &shown) {
+  return field.keys == KeyFilter::IpAddress ? QString(shown).remove(u' ') : shown;
 }
 
 const std::vector<Field> &AllFields() {

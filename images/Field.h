@@ -51,6 +51,7 @@ enum class KeyFilter {
   PhoneCells,   // the module's telephone numbers: 0-9, #, *, +
   HexDigits,    // upper-cased first: 0-9, A-F (the module's event codes)
   Ascii,        // character codes below 128
+  IpAddress,    // 0-9 and "." (an IPv4 address, four octets of up to three digits)
 };
 
 // When a field's control takes a value typed by the user.
@@ -101,6 +102,10 @@ bool LoaderStoresWhenNotEditable(Editable when);
 // Whether typing `ch` into the field's control is let through, and as which
 // character (the code keys turn letters to upper case).
 std::optional<QChar> FilterKey(const Field &field, QChar ch);
+
+// The text an edit control starts from: the value as shown, except that an
+// IPv4 address is edited without the blanks that right-align its octets.
+QString EditText(const Field &field, const QString &shown);
 
 // "bit:N", "bits:LO-HI" for bit encodings, otherwise the codec's name.
 QString EncodingText(const Field &field);

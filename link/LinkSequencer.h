@@ -144,8 +144,8 @@ Q_SIGNALS:
   void panelStatusChanged(const QByteArray &record);
   void moduleStatusChanged(const QByteArray &statusText);
   void linkIdentityChanged(const QString &identity);
-  // The event log blocks are all read; the event list was rebuilt.
-  void eventListRebuilt();
+  // The event log blocks are all read into the panel image.
+  void eventLogRead();
 
 private:
   enum class Scheduled { None, Step, FinishModuleRead, FinishModuleWrite };

@@ -83,8 +83,7 @@ void LinkSequencer::actOnPanelReply(const QByteArray &frame) {
     ++BlockCounter;
     if (wasLastPanelBlock(kReadPanel, kPanelConfigBlocks - 1)) finishPanelTransfer(0);
     if (wasLastPanelBlock(kReadEvents, kPanelLastEventBlock)) {
-      model_.eventList = BuildEventList(model_.PanelImage);
-      Q_EMIT eventListRebuilt();
+      Q_EMIT eventLogRead();
       finishPanelTransfer(kPanelFirstEventBlock);
     }
     return;

@@ -19,6 +19,7 @@ namespace {
 constexpr int kPhoneEditLength = 16;
 constexpr int kLongEditLength = 24;
 constexpr int kGprsKeyEditLength = 5;
+constexpr int kIpTextLength = 15;  // 255.255.255.255
 constexpr int kCountEditMax = 999;  // three digits; more than 255 is stored as 255
 
 // Row names of the telephone table, as the keys spell them and as the
@@ -110,9 +111,11 @@ void addGprsAccess(ModuleTable &t) {
          QStringLiteral("Użytkownik:"));
   t.text("gprs.password", kModuleGprsPassword, kModuleTextWidth, kLongEditLength,
          QStringLiteral("Hasło:"));
-  t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"),
-        Control::LineEdit)
-      .mask = QStringLiteral("000.000.000.000; ");  // blank places, as the address is shown
+  // Typed as an address is: "." goes on to the next octet.
+  Field &dns = t.add("gprs.dns", kModuleDnsServer, kModuleIpWidth, kIpCodec, QStringLiteral("Serwer DNS"),
+                     Control::LineEdit);
+  dns.keys = KeyFilter::IpAddress;
+  dns.maxLength = kIpTextLength;
 }
 
 void addStations(ModuleTable &t) {

@@ -1,6 +1,6 @@
 #include "module/SmsControlPage.h"
 
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

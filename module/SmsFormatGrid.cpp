@@ -1,7 +1,7 @@
 #include "module/SmsFormatGrid.h"
 
 #include "images/Accessors.h"
-#include "images/FieldBinder.h"
+#include "binding/FieldBinder.h"
 #include "module/SmsFormat.h"
 #include "images/Cp1250.h"
 

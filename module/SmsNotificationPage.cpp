@@ -1,7 +1,7 @@
 #include "module/SmsNotificationPage.h"
 
 #include "cid/CidBrowser.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include <QCheckBox>
 #include <QEvent>

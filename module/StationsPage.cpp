@@ -1,7 +1,7 @@
 #include "module/StationsPage.h"
 
-#include "images/FieldBinder.h"
-#include "images/PasswordWidget.h"
+#include "binding/FieldBinder.h"
+#include "binding/PasswordWidget.h"
 #include "module/ModuleAddress.h"
 #include "module/ModuleValues.h"
 #include "module/SmsFormat.h"

@@ -1,6 +1,6 @@
 #include "module/TelephonePage.h"
 
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "panel/InputsPage.h"
 
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 #include "panel/InputsTable.h"
 #include "panel/PanelMap.h"
 

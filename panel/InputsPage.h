@@ -1,5 +1,5 @@
 #pragma once
-#include "images/EditorPage.h"
+#include "binding/EditorPage.h"
 
 class QLabel;
 

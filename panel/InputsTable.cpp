@@ -9,9 +9,6 @@ namespace vr8 {
 namespace {
 
 constexpr int kSensitivityUnitMs = 16;
-constexpr quint32 kMinSensitivityMs = 16;
-constexpr quint32 kMaxSensitivityMs = 4080;
-constexpr quint32 kMaxEntryTime = 255;
 constexpr quint8 kLineTypeMask = 0x70;
 constexpr quint8 kReactionMask = 0x0F;
 constexpr int kLineTypeShift = 4;
@@ -39,7 +36,7 @@ PanelAddress InputNameAddress(int input) {
 int SensitivityMs(quint8 byte) { return std::max<int>(byte, 1) * kSensitivityUnitMs; }
 
 quint8 SensitivityByte(quint32 ms) {
-  ms = std::clamp(ms, kMinSensitivityMs, kMaxSensitivityMs);
+  ms = std::clamp(ms, quint32(kMinSensitivityMs), quint32(kMaxSensitivityMs));
   return quint8((ms + kSensitivityUnitMs / 2) / kSensitivityUnitMs);
 }
 
@@ -99,7 +96,7 @@ void StoreInputCell(Image &panel, int input, int column, const QString &text) {
       byte = quint8((byte & ~kReactionMask) | v);
       break;
     case kSensitivityColumn: byte = SensitivityByte(v); break;
-    case kEntryTimeColumn: byte = quint8(std::min(v, kMaxEntryTime)); break;
+    case kEntryTimeColumn: byte = quint8(std::min(v, quint32(kMaxEntryTimeSeconds))); break;
     default:
       if (text == kFlagSetText)
         byte |= cell.mask;

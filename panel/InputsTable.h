@@ -31,6 +31,11 @@ PanelAddress InputRecordAddress(int input);  // input 1..5
 PanelAddress SensitivityAddress(int input);
 PanelAddress InputNameAddress(int input);
 
+// The ranges of the typed number cells.
+constexpr int kMinSensitivityMs = 16;
+constexpr int kMaxSensitivityMs = 4080;
+constexpr int kMaxEntryTimeSeconds = 255;
+
 // Sensitivity in units of 16 ms: 0 reads as 16 ms. Storing rounds to the
 // nearest 16 ms within 16..4080 ms (100 -> 6, 104 -> 7).
 int SensitivityMs(quint8 byte);

@@ -1,7 +1,7 @@
 #include "panel/MonitoringPage.h"
 
 #include "cid/MonitoringCodes.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

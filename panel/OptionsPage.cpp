@@ -1,7 +1,7 @@
 #include "panel/OptionsPage.h"
 
-#include "images/FieldGrid.h"
-#include "images/PasswordWidget.h"
+#include "binding/FieldGrid.h"
+#include "binding/PasswordWidget.h"
 #include "panel/PanelEncoders.h"
 #include "panel/PanelMap.h"
 #include "panel/PhoneDigits.h"

@@ -172,6 +172,8 @@ void addInputs(std::vector<Field> &v) {
         f.column = column;
         f.maxLength = 4;
         f.keys = KeyFilter::Digits;
+        f.min = kMinSensitivityMs;  // typed beyond its range, the cell shows the nearest end
+        f.max = kMaxSensitivityMs;
         v.push_back(f);
         continue;
       }
@@ -184,6 +186,7 @@ void addInputs(std::vector<Field> &v) {
       f.column = column;
       f.maxLength = column == kEntryTimeColumn ? 3 : column == kReactionColumn ? 2 : 1;
       if (column < kFirstFlagColumn) f.keys = KeyFilter::Digits;
+      if (column == kEntryTimeColumn) f.max = kMaxEntryTimeSeconds;
       v.push_back(gridCell(f));
     }
   }

@@ -9,8 +9,8 @@
 #include "app/NavigationTree.h"
 #include "app/PageArea.h"
 #include "images/ConfigFile.h"
-#include "images/FieldBinder.h"
-#include "images/RawImageView.h"
+#include "binding/FieldBinder.h"
+#include "binding/RawImageView.h"
 #include "link/LinkSequencer.h"
 
 #include <QApplication>

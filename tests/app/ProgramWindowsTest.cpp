@@ -9,7 +9,7 @@
 #include "app/Program.h"
 #include "app/SplashWindow.h"
 #include "events/StatusStripWidget.h"
-#include "images/RawImageView.h"
+#include "binding/RawImageView.h"
 #include "link/LinkLog.h"
 #include "link/LinkLogPage.h"
 #include "link/LinkSequencer.h"

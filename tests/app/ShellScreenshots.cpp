@@ -196,8 +196,10 @@ void simulated(Shots &shots, bool tcp) {
     window.tree()->selectNode(node);
     shots.take(window, (QStringLiteral("edited-") + QString::number(node)).toLatin1().constData());
   }
+  bool logRead = false;
+  QObject::connect(link.sequencer(), &LinkSequencer::eventLogRead, [&] { logRead = true; });
   link.readEvents();
-  test::WaitFor([&] { return !program.model.eventList.empty(); }, 30000);
+  test::WaitFor([&] { return logRead; }, 30000);
   window.tree()->selectNode(kNodeEvents);
   shots.take(window, "page-events");
   CompareDialog *compare = window.showCompare();  // the edits above, beside what the panel holds

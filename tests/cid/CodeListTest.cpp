@@ -165,4 +165,7 @@ TEST(CidDescription, LooksUpQualifierAndCode) {
   // Characters 8-87 of the entry: 80 characters of the description at most.
   EXPECT_EQ(CidDescription(list, 1, 401), "Open " + QString(75, u'x'));
   EXPECT_EQ(CidDescription({}, 1, 130), kNoCodeDefinitions);
+  // Without a code file every description says so, not "???".
+  test::TempDir none;
+  EXPECT_EQ(CidDescription(LoadCodeList(false, none.root(), "PL"), 1, 130), kNoCodeDefinitions);
 }

@@ -5,7 +5,7 @@
 #include "app/NavigationNodes.h"
 #include "app/PageArea.h"
 #include "images/Field.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 #include "module/ModuleMap.h"
 #include "tests/desktop_e2e/DesktopE2eSupport.h"
 #include "transport/TcpServerLink.h"

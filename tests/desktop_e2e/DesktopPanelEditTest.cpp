@@ -7,7 +7,7 @@
 #include "events/StatusColours.h"
 #include "events/StatusStripWidget.h"
 #include "images/Field.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 #include "panel/InputsTable.h"
 #include "panel/PanelMap.h"
 #include "panel/PhoneDigits.h"

@@ -67,8 +67,8 @@ TEST_F(PanelLink, WriteSendsBlocks0To2AndNeverBlock3) {
 }
 
 TEST_F(PanelLink, EventReadWaitsForThePanelThenReadsBlocks4To7) {
-  int rebuilt = 0;
-  QObject::connect(&rig.seq, &LinkSequencer::eventListRebuilt, [&] { ++rebuilt; });
+  int logsRead = 0;
+  QObject::connect(&rig.seq, &LinkSequencer::eventLogRead, [&] { ++logsRead; });
   panelTalks();
   const int before = rig.port.written.size();
   rig.seq.startEventRead();
@@ -77,8 +77,7 @@ TEST_F(PanelLink, EventReadWaitsForThePanelThenReadsBlocks4To7) {
   EXPECT_EQ(panel.blocksRead(), (QList<int>{4, 5, 6, 7}));
   EXPECT_EQ(test::ImageBytes(rig.model.PanelImage, 1024, 1024),
             test::ImageBytes(panel.memory, 1024, 1024));
-  EXPECT_EQ(rebuilt, 1);
-  EXPECT_EQ(rig.model.eventList.size(), 256u);
+  EXPECT_EQ(logsRead, 1);
   EXPECT_EQ(rig.seq.BlockCounter, 4);
   EXPECT_EQ(finished, QList<int>{kReadEvents});
 }

@@ -1,36 +1,13 @@
 #include "PagesFixture.h"
 
-#include "images/EditorPage.h"
-#include "panel/InputsPage.h"
-#include "panel/MonitoringPage.h"
-#include "panel/OptionsPage.h"
-#include "panel/OutputsPage.h"
-#include "module/RemoteUpdatePage.h"
-#include "module/SmsControlPage.h"
-#include "module/SmsNotificationPage.h"
-#include "module/StationsPage.h"
-#include "module/TelephonePage.h"
+#include "binding/EditorPage.h"
+
 
 #include <QHash>
 #include <memory>
 
 namespace vr8::test {
 namespace {
-
-// Every editor page of the program.
-std::vector<std::unique_ptr<EditorPage>> allEditorPages(PageServices &services) {
-  std::vector<std::unique_ptr<EditorPage>> pages;
-  pages.push_back(std::make_unique<OptionsPage>(services));
-  pages.push_back(std::make_unique<InputsPage>(services));
-  pages.push_back(std::make_unique<OutputsPage>(services));
-  pages.push_back(std::make_unique<MonitoringPage>(services));
-  pages.push_back(std::make_unique<TelephonePage>(services));
-  pages.push_back(std::make_unique<StationsPage>(services));
-  pages.push_back(std::make_unique<SmsNotificationPage>(services));
-  pages.push_back(std::make_unique<SmsControlPage>(services));
-  pages.push_back(std::make_unique<RemoteUpdatePage>(services));
-  return pages;
-}
 
 // Fields that no control edits, and why.
 const QHash<QString, QString> kUnbound = {

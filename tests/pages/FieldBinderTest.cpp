@@ -1,7 +1,7 @@
 #include "PagesFixture.h"
 
-#include "images/FieldBinder.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldBinder.h"
+#include "binding/FieldGrid.h"
 #include "panel/PanelMap.h"
 
 #include <QCheckBox>

@@ -1,9 +1,10 @@
 #include "PagesFixture.h"
+#include "Typing.h"
 
 #include "cid/CidBrowser.h"
-#include "images/FieldBinder.h"
-#include "images/EditorPage.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldBinder.h"
+#include "binding/EditorPage.h"
+#include "binding/FieldGrid.h"
 #include "module/ModuleMap.h"
 #include "module/RemoteUpdatePage.h"
 #include "module/SmsControlPage.h"
@@ -35,16 +36,6 @@ W *child(QWidget &page, const char *name) {
   W *w = page.findChild<W *>(QLatin1String(name));
   EXPECT_NE(w, nullptr) << name;
   return w;
-}
-
-// Types text key by key, letters outside ASCII too (QTest::keyClicks takes ASCII only).
-void typeKeys(QWidget *widget, const QString &text) {
-  for (QChar ch : text) {
-    if (ch.unicode() < 128)
-      QTest::keyClick(widget, ch.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
 }
 
 std::vector<int> bytesAt(const Image &image, int offset, int count) {

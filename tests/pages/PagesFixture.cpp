@@ -1,5 +1,16 @@
 #include "PagesFixture.h"
 
+#include "binding/EditorPage.h"
+#include "module/RemoteUpdatePage.h"
+#include "module/SmsControlPage.h"
+#include "module/SmsNotificationPage.h"
+#include "module/StationsPage.h"
+#include "module/TelephonePage.h"
+#include "panel/InputsPage.h"
+#include "panel/MonitoringPage.h"
+#include "panel/OptionsPage.h"
+#include "panel/OutputsPage.h"
+
 #include "images/Accessors.h"
 #include "images/Cp1250.h"
 #include "images/Field.h"
@@ -8,6 +19,20 @@
 #include "panel/PhoneDigits.h"
 
 namespace vr8::test {
+
+std::vector<std::unique_ptr<EditorPage>> allEditorPages(PageServices &services) {
+  std::vector<std::unique_ptr<EditorPage>> pages;
+  pages.push_back(std::make_unique<OptionsPage>(services));
+  pages.push_back(std::make_unique<InputsPage>(services));
+  pages.push_back(std::make_unique<OutputsPage>(services));
+  pages.push_back(std::make_unique<MonitoringPage>(services));
+  pages.push_back(std::make_unique<TelephonePage>(services));
+  pages.push_back(std::make_unique<StationsPage>(services));
+  pages.push_back(std::make_unique<SmsNotificationPage>(services));
+  pages.push_back(std::make_unique<SmsControlPage>(services));
+  pages.push_back(std::make_unique<RemoteUpdatePage>(services));
+  return pages;
+}
 
 Image FilledImage(quint8 byte) {
   Image image;

@@ -1,7 +1,7 @@
 #pragma once
 #include "images/DeviceModel.h"
 #include "images/Field.h"
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
 #include "tests/support/WidgetShot.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,17 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+namespace vr8 {
+class EditorPage;
+}
+
 namespace vr8::test {
+
+// Every editor page of the program, panel pages first, in the tree's order.
+std::vector<std::unique_ptr<EditorPage>> allEditorPages(PageServices &services);
 
 // The images, the Contact ID codes and the page services of one test, with
 // every message the pages show and every user edit they report.
@@ -49,3 +59,8 @@ inline void SavePageShot(QWidget &widget, const QString &name) {
 }
 
 }  // namespace vr8::test
+
+QT_BEGIN_NAMESPACE
+// Failures print texts as text, not as bytes.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE

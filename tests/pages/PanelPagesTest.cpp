@@ -2,7 +2,7 @@
 
 #include "cid/MonitoringCodes.h"
 #include "images/Accessors.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 #include "panel/InputsPage.h"
 #include "panel/InputsTable.h"
 #include "panel/MonitoringPage.h"

@@ -1,5 +1,5 @@
 #include "images/Accessors.h"
-#include "images/RawImageView.h"
+#include "binding/RawImageView.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
 #include <QHeaderView>

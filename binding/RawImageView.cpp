@@ -1,4 +1,4 @@
-#include "images/RawImageView.h"
+#include "binding/RawImageView.h"
 
 #include "images/Accessors.h"
 #include "link/LinkLog.h"

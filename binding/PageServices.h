@@ -34,6 +34,17 @@ public:
   // was stored.
   bool store(const Field &field, const QString &value);
   bool store(const QString &key, const QString &value);
+  // A change typed into a control: stored as `store` does, but a refusal is
+  // returned (in Polish, without the caption) instead of said, since the
+  // typing may go on to a text that is taken.
+  QString storeTyped(const Field &field, const QString &value);
+  // Puts the working images back as they were in `before` (a typed edit
+  // whose last text was refused); reported as part of the same edit.
+  void revert(const EditSnapshot &before);
+  // Says a refusal or a result to the user.
+  void say(const QString &message) {
+    if (showMessage) showMessage(message);
+  }
   // Values taken from another configuration (the compare dialog): one user
   // edit of them all, named `what`; returns the refusals (see ApplyDifferences).
   QStringList apply(const std::vector<FieldDifference> &chosen, const QString &what);

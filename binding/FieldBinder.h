@@ -1,13 +1,13 @@
 #pragma once
 #include "images/Field.h"
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
+#include "binding/TypedInput.h"
 
 #include <QObject>
-#include <QSpinBox>
 #include <QStringList>
-#include <QValidator>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -31,47 +31,22 @@ bool IsPaintedChanged(const QWidget *control);
 // unless the mask names its own (after a ";").
 QString MaskWithBlank(const QString &mask);
 
-// The key filter of a text control: drops what the field does not let
-// through (upper-casing where it says so) and what would make the text
-// longer than the field takes. A validator applies to typing and pasting
-// only, never to the text a page sets, so a stored text always shows whole.
-class KeyFilterValidator : public QValidator {
-public:
-  KeyFilterValidator(const Field &field, QObject *parent);
-  State validate(QString &input, int &pos) const override;
-
-private:
-  const Field &field_;
-};
-
-// A spin box that tells a user's change (typing, an arrow, a key, the
-// wheel) from one made by the program: only `edited` is a user edit.
-class FieldSpinBox : public QSpinBox {
-  Q_OBJECT
-public:
-  using QSpinBox::QSpinBox;
-  void stepBy(int steps) override;
-
-Q_SIGNALS:
-  void edited(int value);
-
-protected:
-  void keyPressEvent(QKeyEvent *event) override;
-
-private:
-  bool inKey_ = false;
-};
-
 // One page's bindings of controls to fields, and the rules every control
 // follows:
 // - show: each control shows its field as decoded from the image; showing
 //   never stores (change signals are blocked);
 // - store: a user edit (clicked, activated, textEdited, a spin) stores at
-//   once through PageServices; a refused value changes nothing, the control
-//   shows what is stored again and the status bar says why;
+//   once through PageServices; a refused click or choice changes nothing,
+//   the control shows what is stored again and the status bar says why;
+// - typing: what is typed into a text, a spin box or a grid cell goes
+//   through the input rule (TypedInput.h) and is stored at every change;
+//   the edit ends when the control is left (or Enter). When the codec
+//   refuses the text the edit ends with, the images go back to what they
+//   held before the edit began (no prefix of it stays stored), the control
+//   shows what is stored and the status bar says why;
 // - refresh: after any store the whole page shows the images again, since
 //   one store can change other fields; the control being typed into keeps
-//   its text until it loses the focus;
+//   its text until the edit ends;
 // - colour: a control whose field differs from its baseline is painted in
 //   the changed colour;
 // - enable: a control is enabled while its field takes typed values.
@@ -79,6 +54,8 @@ class FieldBinder : public QObject {
   Q_OBJECT
 public:
   FieldBinder(PageServices &services, QWidget *page);
+  // The grids' editors may close after the bindings are gone: they then store nothing.
+  ~FieldBinder() override;
 
   // Each binds the control to the field of `key` and shows it. `colour` is
   // the widget painted for the control when it is not the control itself
@@ -114,9 +91,23 @@ public:
   bool storeEdit(const Field &field, const QString &value);
   // Flips a field shown as "1" or "0" (a bit, a qualifier) as a user edit.
   bool toggle(const Field &field);
+  // A change of a typed control's text: stored at once, the edit goes on
+  // until endTyping for that control. `control` is the widget typed into
+  // (a grid cell's editor for a cell).
+  void typed(const Field &field, QObject *control, const QString &value);
+  // The typed edit of `control` ends: a refused last text takes the images
+  // back to before the edit and says why. Nothing when it has no edit.
+  void endTyping(QObject *control);
+  // Ends whatever typed edit is open (before a write or a save reads the images).
+  void endTyping() {
+    if (typing_) endTyping(typing_->control);
+  }
 
   // The keys of the bound controls, in binding order (grids included).
   QStringList boundKeys() const;
+  // The control bound to `key` (the first, for a key bound twice); none for
+  // a key of a grid or one not bound here.
+  QWidget *control(const QString &key) const;
   PageServices &services() { return services_; }
 
 Q_SIGNALS:
@@ -135,11 +126,23 @@ private:
   void showQuietly(const Binding &binding);
   void paint(const Binding &binding);
 
+  // A typed edit: the images before it began, and why its last text was
+  // refused (empty while the last text was stored).
+  struct TypedEdit {
+    QObject *control;
+    const Field *field;
+    EditSnapshot before;
+    QString refusal;
+  };
+  // Ends the typed edit when the control loses the focus or takes Enter.
+  void watchTyping(QWidget *control);
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
   PageServices &services_;
   std::vector<Binding> bindings_;
   std::vector<FieldTableModel *> grids_;
   std::function<void()> extraRefresh_;
-  QWidget *editing_ = nullptr;  // the control being typed into
+  std::optional<TypedEdit> typing_;  // the control being typed into keeps its text
 };
 
 // The field of `key`; a missing key is a programming error and stops the program.

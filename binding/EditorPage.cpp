@@ -1,6 +1,6 @@
-#include "images/EditorPage.h"
+#include "binding/EditorPage.h"
 
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QSpinBox>
 
 namespace vr8 {
+
+EditorPage::~EditorPage() { delete binder_; }
 
 EditorPage::EditorPage(PageServices &services, QWidget *parent)
     : QWidget(parent), services_(services), binder_(new FieldBinder(services, this)) {}

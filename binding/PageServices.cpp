@@ -1,19 +1,33 @@
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
 
 namespace vr8 {
 
-bool PageServices::store(const Field &field, const QString &value) {
+namespace {
+EditSnapshot snapshot(const DeviceModel &model, const Field &field) {
   const bool typed = field.control == Control::LineEdit || field.control == Control::GridCell ||
                      field.control == Control::SpinBox;
-  const EditSnapshot before{model.PanelImage, model.ModuleImage, field.caption,
-                            typed ? field.key : QString()};
+  return {model.PanelImage, model.ModuleImage, field.caption, typed ? field.key : QString()};
+}
+}  // namespace
+
+bool PageServices::store(const Field &field, const QString &value) {
+  const QString refused = storeTyped(field, value);
+  if (!refused.isEmpty()) say(RefusalForPage(field, refused));
+  return refused.isEmpty();
+}
+
+QString PageServices::storeTyped(const Field &field, const QString &value) {
+  const EditSnapshot before = snapshot(model, field);
   const QString refused = StoreFieldReason(model, field, value);
-  if (!refused.isEmpty()) {
-    if (showMessage) showMessage(RefusalForPage(field, refused));
-    return false;
-  }
-  reportEdit(before);
-  return true;
+  if (refused.isEmpty()) reportEdit(before);
+  return refused;
+}
+
+void PageServices::revert(const EditSnapshot &before) {
+  const EditSnapshot now{model.PanelImage, model.ModuleImage, before.what, before.mergeKey};
+  model.PanelImage = before.panel;
+  model.ModuleImage = before.module;
+  reportEdit(now);
 }
 
 bool PageServices::store(const QString &key, const QString &value) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "images/Field.h"
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -50,10 +50,17 @@ public:
   std::function<std::optional<QColor>(const QModelIndex &)> plainBackground;
   // How an edit is stored; set by the page's binder. Returns whether it was.
   std::function<bool(const Field &, const QString &)> storeEdit;
+  // How a change typed into a cell's editor is stored, and how the typed
+  // edit ends when the editor closes; set by the page's binder.
+  std::function<void(const Field &, QObject *editor, const QString &)> typeEdit;
+  std::function<void(QObject *editor)> endTyping;
 
-  // Stores an edited text into the cell's field (as every change of its
-  // editor does). Returns whether it was stored.
+  // Stores an edited text into the cell's field. Returns whether it was stored.
   bool storeText(const QModelIndex &index, const QString &text);
+  // A change of the text in the cell's editor: stored at once; a refused
+  // last text is taken back when the editor closes (typedEditClosed).
+  void storeTyped(const QModelIndex &index, QObject *editor, const QString &text);
+  void typedEditClosed(QObject *editor);
   // Every cell is drawn from the images again.
   void refresh();
 
@@ -71,8 +78,9 @@ private:
   QStringList columnHeaders_, rowLabels_;
 };
 
-// The in-place editor of a field cell: a line edit with the field's key
-// filter, length and mask, whose every change is stored at once.
+// The in-place editor of a field cell: a line edit with the field's input
+// rule (key filter, length, range) or mask, whose every change is stored at
+// once; closing it ends the typed edit.
 class FieldDelegate : public QStyledItemDelegate {
   Q_OBJECT
 public:
@@ -81,12 +89,15 @@ public:
                         const QModelIndex &index) const override;
   void setEditorData(QWidget *editor, const QModelIndex &index) const override;
   void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+  void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 // A grid view of a FieldTableModel as the pages show their grids: grid
 // lines, fixed header row and column, one cell selected at a time, editing
-// started by typing, a double click or F2.
+// started by typing, a double click or F2. The arrows move between cells;
+// Tab and Shift+Tab leave the grid for the next or previous control, also
+// from a cell being edited.
 class FieldGridView : public QTableView {
   Q_OBJECT
 public:
@@ -106,6 +117,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
   FieldTableModel *model_;

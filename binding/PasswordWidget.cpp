@@ -1,4 +1,4 @@
-#include "images/PasswordWidget.h"
+#include "binding/PasswordWidget.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

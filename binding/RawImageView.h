@@ -1,6 +1,6 @@
 #pragma once
 #include "images/DeviceModel.h"
-#include "images/PageServices.h"
+#include "binding/PageServices.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

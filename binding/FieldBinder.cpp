@@ -1,7 +1,8 @@
-#include "images/FieldBinder.h"
+#include "binding/FieldBinder.h"
 
+#include "binding/ControlHints.h"
 #include "images/Accessors.h"
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,19 +69,6 @@ bool IsPaintedChanged(const QWidget *control) {
   return control && control->property(kChangedProperty).toBool();
 }
 
-KeyFilterValidator::KeyFilterValidator(const Field &field, QObject *parent)
-    : QValidator(parent), field_(field) {}
-
-QValidator::State KeyFilterValidator::validate(QString &input, int &) const {
-  if (field_.maxLength > 0 && input.size() > field_.maxLength) return Invalid;
-  for (QChar &ch : input) {
-    const auto passed = FilterKey(field_, ch);
-    if (!passed) return Invalid;
-    ch = *passed;
-  }
-  return Acceptable;
-}
-
 const Field &RequireField(const QString &key) {
   const Field *f = FindField(key);
   if (!f) qFatal("no field \"%s\" in the memory maps", qPrintable(key));
@@ -91,8 +79,19 @@ FieldBinder::FieldBinder(PageServices &services, QWidget *page) : QObject(page),
   setObjectName(QStringLiteral("fieldBinder"));
 }
 
+FieldBinder::~FieldBinder() {
+  for (FieldTableModel *grid : grids_) {
+    grid->storeEdit = nullptr;
+    grid->typeEdit = nullptr;
+    grid->endTyping = nullptr;
+  }
+}
+
 FieldBinder::Binding &FieldBinder::add(const QString &key, QWidget *control, QWidget *colour) {
   const Field &f = RequireField(key);
+  // A screen reader names the control as the page does.
+  if (control->accessibleName().isEmpty()) control->setAccessibleName(PlainCaption(f.caption));
+  if (const QString hint = FieldHint(f); !hint.isEmpty()) control->setToolTip(hint);
   return bindings_.emplace_back(Binding{&f, control, colour ? colour : control, {}});
 }
 
@@ -118,35 +117,16 @@ QComboBox *FieldBinder::bind(const QString &key, QComboBox *box) {
   return box;
 }
 
-void FieldSpinBox::stepBy(int steps) {
-  const int before = value();
-  QSpinBox::stepBy(steps);
-  if (!inKey_ && value() != before) Q_EMIT edited(value());
-}
-
-void FieldSpinBox::keyPressEvent(QKeyEvent *event) {
-  // Typing and the arrow keys change the value while the key is handled.
-  const int before = value();
-  inKey_ = true;
-  QSpinBox::keyPressEvent(event);
-  inKey_ = false;
-  if (value() != before) Q_EMIT edited(value());
-}
-
 FieldSpinBox *FieldBinder::bind(const QString &key, FieldSpinBox *box) {
   Binding &b = add(key, box, nullptr);
   const Field *f = b.field;
   box->setRange(f->min, f->max);
   box->setSingleStep(f->step);
   b.show = [this, f, box] { box->setValue(ShowField(services_.model, *f).toInt()); };
-  const size_t i = bindings_.size() - 1;
-  connect(box, &FieldSpinBox::edited, this, [this, box, i](int value) {
-    editing_ = box;
-    userEdit(bindings_[i], QString::number(value));
-    editing_ = nullptr;
-  });
+  connect(box, &FieldSpinBox::edited, this,
+          [this, f, box](int value) { typed(*f, box, QString::number(value)); });
   // Leaving the box shows the value as stored (a time rounded to 4 s).
-  connect(box, &QSpinBox::editingFinished, this, [this] { refresh(); });
+  watchTyping(box);
   showQuietly(bindings_.back());
   return box;
 }
@@ -157,16 +137,11 @@ QLineEdit *FieldBinder::bind(const QString &key, QLineEdit *edit) {
   if (!f->mask.isEmpty())
     edit->setInputMask(MaskWithBlank(f->mask));
   else
-    edit->setValidator(new KeyFilterValidator(*f, edit));
-  b.show = [this, f, edit] { edit->setText(ShowField(services_.model, *f)); };
-  const size_t i = bindings_.size() - 1;
-  connect(edit, &QLineEdit::textEdited, this, [this, edit, i] {
-    editing_ = edit;
-    userEdit(bindings_[i], lineEditValue(edit));
-    editing_ = nullptr;
-  });
+    FilterTyping(*f, edit);
+  b.show = [this, f, edit] { ShowTyped(edit, EditText(*f, ShowField(services_.model, *f))); };
+  connect(edit, &QLineEdit::textEdited, this, [this, f, edit] { typed(*f, edit, lineEditValue(edit)); });
   // Leaving the edit shows the value as stored (a test period in its form).
-  connect(edit, &QLineEdit::editingFinished, this, [this] { refresh(); });
+  watchTyping(edit);
   showQuietly(bindings_.back());
   return edit;
 }
@@ -200,6 +175,55 @@ void FieldBinder::showQuietly(const Binding &binding) {
 void FieldBinder::bind(FieldTableModel *grid) {
   grids_.push_back(grid);
   grid->storeEdit = [this](const Field &f, const QString &value) { return storeEdit(f, value); };
+  grid->typeEdit = [this](const Field &f, QObject *editor, const QString &value) { typed(f, editor, value); };
+  grid->endTyping = [this](QObject *editor) { endTyping(editor); };
+}
+
+void FieldBinder::watchTyping(QWidget *control) {
+  if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+    // Leaving the edit ends its edit whether or not its text is complete (a
+    // masked edit half typed sends no editingFinished).
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::returnPressed, this, [this, edit] { endTyping(edit); });
+  } else if (auto *box = qobject_cast<QAbstractSpinBox *>(control)) {
+    // Sent on leaving and on Enter, after the box has taken its final value.
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] { endTyping(box); });
+  }
+}
+
+bool FieldBinder::eventFilter(QObject *watched, QEvent *event) {
+  // Another window or a context menu (its Paste) taking the focus is no
+  // leaving: the typing goes on when the focus comes back.
+  if (event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) endTyping(watched);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void FieldBinder::typed(const Field &field, QObject *control, const QString &value) {
+  if (typing_ && typing_->control != control) endTyping(typing_->control);
+  if (!typing_) {
+    DeviceModel &m = services_.model;
+    typing_ = TypedEdit{control, &field, EditSnapshot{m.PanelImage, m.ModuleImage, field.caption, field.key}, {}};
+  }
+  typing_->refusal = services_.storeTyped(field, value);
+  refresh();
+  if (typing_->refusal.isEmpty()) Q_EMIT stored(field.key);
+}
+
+void FieldBinder::endTyping(QObject *control) {
+  if (!typing_ || typing_->control != control) {
+    if (qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QLineEdit *>(control)) refresh();
+    return;
+  }
+  const TypedEdit edit = *std::exchange(typing_, std::nullopt);
+  if (!edit.refusal.isEmpty()) {
+    services_.revert(edit.before);
+    services_.say(RefusalForPage(*edit.field, edit.refusal));
+    Q_EMIT stored(edit.field->key);
+  }
+  refresh();
 }
 
 void FieldBinder::userEdit(const Binding &binding, const QString &value) {
@@ -250,12 +274,19 @@ void FieldBinder::load() {
 }
 
 void FieldBinder::refresh() {
+  const QObject *editing = typing_ ? typing_->control : nullptr;
   for (const Binding &b : bindings_) {
-    if (b.control != editing_) showQuietly(b);
+    if (b.control != editing) showQuietly(b);
     paint(b);
   }
   for (FieldTableModel *grid : grids_) grid->refresh();
   if (extraRefresh_) extraRefresh_();
+}
+
+QWidget *FieldBinder::control(const QString &key) const {
+  for (const Binding &b : bindings_)
+    if (b.field->key == key) return b.control;
+  return nullptr;
 }
 
 QStringList FieldBinder::boundKeys() const {

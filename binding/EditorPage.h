@@ -1,6 +1,6 @@
 #pragma once
-#include "images/FieldBinder.h"
-#include "images/PageServices.h"
+#include "binding/FieldBinder.h"
+#include "binding/PageServices.h"
 
 #include <QWidget>
 
@@ -23,6 +23,9 @@ class EditorPage : public QWidget {
   Q_OBJECT
 public:
   explicit EditorPage(PageServices &services, QWidget *parent = nullptr);
+  // The bindings go first: a control losing the focus while the page is
+  // taken down must not refresh a page that is half gone.
+  ~EditorPage() override;
 
   virtual void load() { binder_->load(); }
   virtual void refresh() { binder_->refresh(); }

@@ -1,7 +1,8 @@
-#include "images/FieldGrid.h"
+#include "binding/FieldGrid.h"
 
 #include "images/Accessors.h"
-#include "images/FieldBinder.h"
+#include "binding/ControlHints.h"
+#include "binding/FieldBinder.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -54,6 +55,19 @@ bool FieldTableModel::storeText(const QModelIndex &index, const QString &text) {
   return stored;
 }
 
+void FieldTableModel::storeTyped(const QModelIndex &index, QObject *editor, const QString &text) {
+  const Field *f = field(index);
+  if (!f) return;
+  if (typeEdit)
+    typeEdit(*f, editor, text);
+  else
+    storeText(index, text);
+}
+
+void FieldTableModel::typedEditClosed(QObject *editor) {
+  if (endTyping) endTyping(editor);
+}
+
 void FieldTableModel::refresh() {
   if (rows_ > 0 && columns_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
@@ -85,7 +99,9 @@ QVariant FieldTableModel::data(const QModelIndex &index, int role) const {
     case Qt::ForegroundRole:
       return QApplication::palette().text();
     case Qt::ToolTipRole:
-      return hint ? hint(index) : QString();
+      if (hint)
+        if (const QString text = hint(index); !text.isEmpty()) return text;
+      return f ? FieldHint(*f) : QString();
     default:
       return {};
   }
@@ -118,11 +134,11 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
   auto *edit = new QLineEdit(parent);
   edit->setFrame(false);
   if (!f->mask.isEmpty()) edit->setInputMask(MaskWithBlank(f->mask));
-  else edit->setValidator(new KeyFilterValidator(*f, edit));
+  else FilterTyping(*f, edit);
   // Every change of the editor's text is stored at once, as the grid cells do.
   const QPersistentModelIndex cell(index);
-  connect(edit, &QLineEdit::textEdited, edit, [model, cell](const QString &text) {
-    if (cell.isValid()) const_cast<FieldTableModel *>(model)->storeText(cell, text);
+  connect(edit, &QLineEdit::textEdited, edit, [model, cell, edit](const QString &text) {
+    if (cell.isValid()) const_cast<FieldTableModel *>(model)->storeTyped(cell, edit, text);
   });
   return edit;
 }
@@ -130,12 +146,18 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
 void FieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
   auto *edit = qobject_cast<QLineEdit *>(editor);
   if (!edit || edit->property(kEditorStarted).toBool()) return;
-  edit->setText(index.data(Qt::EditRole).toString());
+  ShowTyped(edit, index.data(Qt::EditRole).toString());
   edit->setProperty(kEditorStarted, true);
 }
 
 void FieldDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const {
   // Already stored on every change of the editor's text.
+}
+
+void FieldDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const {
+  if (auto *model = qobject_cast<const FieldTableModel *>(index.model()))
+    const_cast<FieldTableModel *>(model)->typedEditClosed(editor);
+  QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 void FieldDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -170,6 +192,15 @@ FieldGridView::FieldGridView(FieldTableModel *model, QWidget *parent) : QTableVi
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);  // Tab goes on to the next control
+}
+
+void FieldGridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+  // The delegate turns Tab in an editor into "edit the next cell"; here Tab
+  // leaves the grid as it does when no cell is being edited.
+  const bool leave = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableView::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+  if (leave) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 void FieldGridView::setColumnWidths(const std::vector<int> &widths) {
