@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kIpMaskOctetLength = 3;
 constexpr int kIpMaskOctets = 4;
-constexpr char32_t kHighestGridCharacter = 127;
 
 Image &imageOf(const Field &field, DeviceModel &model) {
   return model.image(field.device);
@@ -92,14 +91,6 @@ QString checkText(const Field &f, const QString &v) {
   return checkCharacters(
       f, v, IsCp1250TextCharacter,
       QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących"));
-}
-
-bool isGridCharacter(char32_t ch) { return ch >= 32 && ch < kHighestGridCharacter; }
-
-// The grids' key filter drops every character with a code above 127.
-QString checkGridText(const Field &f, const QString &v) {
-  return checkCharacters(f, v, isGridCharacter,
-                         QStringLiteral("znaki o kodach 32..126 (bez polskich liter)"));
 }
 
 QString checkPin(const Field &f, const QString &v) {
@@ -235,7 +226,7 @@ constexpr FieldCodec ModuleCodec(const char *name) {
 }  // namespace
 
 const FieldCodec kModuleTextCodec = ModuleCodec<showText, checkText, encodeText>("mtext");
-const FieldCodec kGridTextCodec = ModuleCodec<showText, checkGridText, encodeText>("mtext");
+const FieldCodec kGridTextCodec = ModuleCodec<showText, checkText, encodeText>("mtext");
 const FieldCodec kStationAddressCodec = ModuleCodec<showText, checkText, encodeAddress>("mtext");
 const FieldCodec kAddressKindCodec = ModuleCodec<showByteValue, nullptr, encodeNothing>("addrkind");
 const FieldCodec kIdentifierCodec =

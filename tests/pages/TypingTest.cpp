@@ -234,8 +234,10 @@ TEST_F(Typing, WhatTheControlShowsIsStoredAsTheCommandLineStoresIt) {
         }
         // Where the control changed the value as typed (a dropped key, the
         // width, the range), `set` with the typed value refuses it or stores
-        // the same bytes: never other bytes.
-        if (shownValue != value) {
+        // the same bytes: never other bytes. Except in the grids' texts:
+        // their key filter drops Polish letters as typed, while `set` takes
+        // them, as the module holds them (Windows-1250).
+        if (shownValue != value && f.keys != KeyFilter::Ascii) {
           DeviceModel typedAsIs = before;
           if (StoreField(typedAsIs, f, value).isEmpty())
             EXPECT_EQ(firstDifference(model, typedAsIs), "") << shownValue.toStdString();
