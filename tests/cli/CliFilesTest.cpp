@@ -2,7 +2,6 @@
 // where a file should be, and a report asked to go over its own input.
 #include "images/ConfigFile.h"
 #include "tests/support/CliRunner.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/TempDir.h"
 
@@ -16,8 +15,8 @@
 #include <unistd.h>
 
 using namespace vr8;
-using test::CliResult;
 using test::RunCli;
+using test::RunCliOnAFullDisk;
 
 namespace {
 
@@ -36,22 +35,6 @@ QString siteFile(const test::TempDir &dir) {
   const QString path = dir.path("site.r8j");
   EXPECT_TRUE(SaveImages(m, path));
   return path;
-}
-
-// The tool with a file-size limit of `bytes`: as on a disk with that much room.
-CliResult RunCliOnAFullDisk(const QStringList &args, rlim_t bytes) {
-  QProcess p;
-  test::LimitChildFileSize(p, bytes);
-  p.start(QStringLiteral(VR8Q2_BIN_DIR "/vr8q2-cli"), args);
-  CliResult r;
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished(1000);
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
 }
 
 TEST(CliFullDisk, ASaveThatDoesNotFitKeepsTheOldFileLeavesNoTemporaryFileAndSaysWhy) {
