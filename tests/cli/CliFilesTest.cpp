@@ -9,8 +9,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +42,7 @@ TEST(CliFullDisk, ASaveThatDoesNotFitKeepsTheOldFileLeavesNoTemporaryFileAndSays
   ASSERT_EQ(RunCli({"report", path, "--html", report}).exitCode, 0);
   const QByteArray config = fileBytes(path), html = fileBytes(report);
   const QStringList before = filesIn(dir.root());
-  const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+  const QString tooLarge = QStringLiteral("plik przekracza dozwolony rozmiar");
 
   for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
     SCOPED_TRACE(room);
