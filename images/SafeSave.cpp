@@ -29,6 +29,23 @@ bool syncToDisk(QSaveFile &file) {
 #endif
 }
 
+// The system's reason for a failed write, in Polish where the installer is
+// likely to meet it, otherwise as the system words it.
+QString systemReason(int code) {
+  switch (code) {
+    case ENOSPC: return QStringLiteral("brak miejsca na dysku");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("wyczerpany przydział miejsca na dysku");
+#endif
+    case EFBIG: return QStringLiteral("plik przekracza dozwolony rozmiar");
+    case EROFS: return QStringLiteral("dysk jest tylko do odczytu");
+    case EACCES:
+    case EPERM: return QStringLiteral("brak uprawnień");
+    case EIO: return QStringLiteral("błąd odczytu lub zapisu na dysku");
+    default: return QString::fromLocal8Bit(std::strerror(code));
+  }
+}
+
 }  // namespace
 
 QString NotARegularFile(const QString &path) {
@@ -48,7 +65,7 @@ FileResult SaveFileSafely(const QString &path, const QByteArray &data) {
   errno = 0;
   QString why;
   if (file.write(data) != data.size() || !file.flush() || !syncToDisk(file))
-    why = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+    why = errno != 0 ? systemReason(errno) : file.errorString();
   if (!why.isEmpty()) {
     file.cancelWriting();  // the temporary file goes with `file`
     return FileResult::failure(why);

@@ -25,9 +25,6 @@ public:
   // TCP/IP: stops and starts the server again, dropping the module so that it
   // can report its waiting events to the monitoring station. Serial: nothing.
   virtual void restart() {}
-  // A well-formed module frame came in: over TCP/IP the connection is the
-  // module's, not a stranger's holding the server's only place.
-  virtual void moduleFrameReceived() {}
 };
 
 }  // namespace vr8

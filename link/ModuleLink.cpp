@@ -44,7 +44,6 @@ void LinkSequencer::HandleModuleRx() {
         // Only the panel's bytes go to the panel: the module's header could
         // look like the start of a panel reply.
         const int d = int(result.frame.size()) - kModuleTunnelDataAt - 1;
-        if (port_) port_->moduleFrameReceived();
         appendReceived(PanelRxBuffer, result.frame.mid(kModuleTunnelDataAt, d), "panel");
         drainPanelRx();
         log_.add(QStringLiteral("VR8+ retr. RX"));
@@ -52,7 +51,6 @@ void LinkSequencer::HandleModuleRx() {
       }
       case ModuleRxStatus::Good:
         log_.addDump(QStringLiteral("Q2Rx: "), result.frame);
-        if (port_) port_->moduleFrameReceived();
         actOnModuleReply(result.frame);
         break;
     }

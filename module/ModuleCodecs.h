@@ -11,7 +11,8 @@ namespace vr8 {
 // "mtext": zero-ended text over the field's width; the edit takes `maxLength`
 // characters. Texts refuse control characters and characters Windows-1250 lacks.
 extern const FieldCodec kModuleTextCodec;
-// "mtext" in a grid: the grid's key filter also refuses characters above 127.
+// "mtext" in a grid: it holds what any module text holds (a Polish letter read
+// from the module stays); the grid's key filter drops typed characters above 127.
 extern const FieldCodec kGridTextCodec;
 // "mtext" address: also sets the address kind byte at `linkedOffset`.
 extern const FieldCodec kStationAddressCodec;

@@ -240,6 +240,9 @@ void addDownloading(std::vector<Field> &v) {
   Field phone = field("downloading.computerphone", kPhoneCodec, kComputerPhone, kPhoneDigitsSize,
                       "Nr telefonu do komputera:");
   phone.maxLength = kPhoneNibbles;
+  // What the panel cannot dial is dropped as it is typed, as in the
+  // monitoring stations' numbers, rather than refused once typed.
+  phone.keys = KeyFilter::DialKeys;
   v.push_back(phone);
   for (const auto &[key, address, caption] :
        {std::tuple{"downloading.computerpassword", kComputerCommPassword, "Hasło komunikacji komp.:"},

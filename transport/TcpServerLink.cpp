@@ -147,7 +147,7 @@ void TcpServerLink::addCaller(QTcpSocket *socket) {
   if (int(callers_.size()) >= kCallersWaiting)
     dropCaller(callers_.front().socket, QStringLiteral("Client Dropped: "));
   const bool first = callers_.empty();
-  callers_.push_back(Caller{socket});
+  callers_.emplace_back().socket = socket;
   connect(socket, &QTcpSocket::readyRead, this, [this, socket] { callerRead(socket); });
   QTimer::singleShot(silentClientTimeoutMs_, socket, [this, socket] {
     dropCaller(socket, QStringLiteral("Client Timeout: "));

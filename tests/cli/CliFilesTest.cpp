@@ -2,7 +2,6 @@
 // where a file should be, and a report asked to go over its own input.
 #include "images/ConfigFile.h"
 #include "tests/support/CliRunner.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/TempDir.h"
 
@@ -10,14 +9,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vr8;
-using test::CliResult;
 using test::RunCli;
+using test::RunCliOnAFullDisk;
 
 namespace {
 
@@ -38,22 +35,6 @@ QString siteFile(const test::TempDir &dir) {
   return path;
 }
 
-// The tool with a file-size limit of `bytes`: as on a disk with that much room.
-CliResult RunCliOnAFullDisk(const QStringList &args, rlim_t bytes) {
-  QProcess p;
-  test::LimitChildFileSize(p, bytes);
-  p.start(QStringLiteral(VR8Q2_BIN_DIR "/vr8q2-cli"), args);
-  CliResult r;
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished(1000);
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
-
 TEST(CliFullDisk, ASaveThatDoesNotFitKeepsTheOldFileLeavesNoTemporaryFileAndSaysWhy) {
   test::TempDir dir;
   const QString path = siteFile(dir);
@@ -61,7 +42,7 @@ TEST(CliFullDisk, ASaveThatDoesNotFitKeepsTheOldFileLeavesNoTemporaryFileAndSays
   ASSERT_EQ(RunCli({"report", path, "--html", report}).exitCode, 0);
   const QByteArray config = fileBytes(path), html = fileBytes(report);
   const QStringList before = filesIn(dir.root());
-  const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+  const QString tooLarge = QStringLiteral("plik przekracza dozwolony rozmiar");
 
   for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
     SCOPED_TRACE(room);

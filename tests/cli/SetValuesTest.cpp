@@ -57,10 +57,9 @@ TEST(CliSetRefusals, ACharacterTheFieldCannotHoldIsNamedWithItsPlaceAndTheFileSt
       {"module.station1.gprskey", u"Ωmega123"_s, "U+03A9", 1},
       {"module.station2.key", "klucz\\tA", "U+0009", 6},
       {"module.module.id", u"ID\u0085"_s, "U+0085", 3},
-      // Grid texts likewise (their key filter drops Polish letters as they
-      // are typed, but one held in a text keeps it editable).
+      // Grid texts, the same.
       {"module.smsevent1.text", "Alarm\\nStrefa 2", "U+000A", 6},
-      {"module.smscontrol1.text", u"włącz 😀"_s, "U+1F600", 7},
+      {"module.smscontrol1.text", u"włącz ☎"_s, "U+260E", 7},
       // Module telephone numbers: 0-9 # * +.
       {"module.station1.phone", "+48 60O 123 456", "U+0020", 4},
       {"module.gsm.smscentre", "+48601x00100", "U+0078", 7},
@@ -93,6 +92,7 @@ TEST(CliSetRefusals, WhatTheDeviceHoldsIsTakenAsGivenAndSaysNothing) {
   } cases[] = {
       {"module.gprs.apn", u"internet.pl"_s},
       {"module.gprs.user", u"Łódź żółć"_s},  // Windows-1250 holds Polish letters
+      {"module.smsevent1.text", u"Pożar w kuchni"_s},
       {"module.station1.phone", "+48601234567"},
       {"module.gsm.smscentre", "*#0123"},
       {"panel.station1.phone", "0600*12#a"},

@@ -5,6 +5,9 @@
 #include "images/Field.h"
 #include "tests/e2e/E2eSupport.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace vr8;
 using namespace vr8::test;
 
@@ -75,4 +78,36 @@ TEST_F(CliSafetyNet, AFileWithoutDeviceMemoryIsWrittenOnlyWithYes) {
   sim_.stop();
   const DeviceModel device = LoadOrFail(dir_.path("after.r8j"));
   EXPECT_TRUE(SameRange(device.PanelImage, LoadOrFail(file).PanelImage, 0, kPanelConfigEnd));
+}
+
+TEST_F(CliSafetyNet, OnAFullDiskNeitherTheBackupNorTheFileIsCutAndNoBackupIsPushedOut) {
+  const QString file = dir_.path("site.r8j");
+  ASSERT_EQ(RunCli(cli({"read", file})).exitCode, 0);
+  const auto kept = backups();
+  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_EQ(RunCli({"set", file, "panel.input1.name=Brama"}).exitCode, 0);
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  saved.close();
+  const auto filesIn = [](const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  };
+  const QStringList files = filesIn(dir_.root()), backupFiles = filesIn(kept[0].path.section('/', 0, -2));
+
+  // The backup after the read is the first to meet the full disk; without
+  // backups, the save of the file itself.
+  for (const QStringList &command : {QStringList{"read", file}, QStringList{"--no-backup", "read", file}}) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    const auto r = RunCliOnAFullDisk(cli(command), 4096);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("Nie można zapisać pliku")) << r.err.toStdString();
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), bytes);
+    saved.close();
+    EXPECT_EQ(filesIn(dir_.root()), files);
+    EXPECT_EQ(filesIn(kept[0].path.section('/', 0, -2)), backupFiles);
+  }
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(backups()[0].path, kept[0].path);
 }

@@ -45,5 +45,24 @@ inline ::testing::AssertionResult SameRange(const Image &a, const Image &b, int 
          << "first difference at 0x" << std::hex << (mismatch.first - a.begin());
 }
 
+// A module calling the tool's TCP/IP server on 127.0.0.1: its memory (in
+// device()), a free port, and where the tool keeps what it reads and its log.
+struct ServerRead {
+  explicit ServerRead(unsigned seed) : memory(RandomMemory(seed)) { SaveOrFail(memory, device()); }
+  QString device() const { return dir.path(QStringLiteral("device.r8j")); }
+  QString file() const { return dir.path(QStringLiteral("remote.r8j")); }
+  QString log() const { return dir.path(QStringLiteral("link.log")); }
+  // vr8q2-cli reading into file(), appending the link log to log().
+  void startTool(QProcess &tool, int timeoutSeconds, const QStringList &more = {}) const {
+    tool.start(QStringLiteral(VR8Q2_BIN_DIR "/vr8q2-cli"),
+               QStringList{"--listen", QString::number(port), "--bind", "127.0.0.1", "--timeout",
+                           QString::number(timeoutSeconds), "--log", log()} +
+                   more + QStringList{"read", file()});
+  }
+
+  TempDir dir;
+  DeviceModel memory;
+  int port = FreeLocalPort();
+};
 
 }  // namespace vr8::test

@@ -67,17 +67,10 @@ private:
 }  // namespace
 
 TEST(ServerCallers, AModuleIsReadWhileStrangersReconnectIdleAndFlood) {
-  TempDir dir;
-  const DeviceModel memory = RandomMemory(96);
-  SaveOrFail(memory, dir.path("device.r8j"));
-  const int port = FreeLocalPort();
-  const QString file = dir.path("remote.r8j");
-  const QString log = dir.path("link.log");
-
+  const ServerRead rig(96);
+  const int port = rig.port;
   QProcess tool;
-  tool.start(QStringLiteral(VR8Q2_BIN_DIR "/vr8q2-cli"),
-             {"--listen", QString::number(port), "--bind", "127.0.0.1", "--timeout", "120", "--log",
-              log, "--no-backup", "read", file});
+  rig.startTool(tool, 120, {"--no-backup"});
   // The strangers come first, so each is there when the module calls.
   QTcpSocket probe;
   ASSERT_TRUE(WaitFor([&] {
@@ -99,7 +92,7 @@ TEST(ServerCallers, AModuleIsReadWhileStrangersReconnectIdleAndFlood) {
     module = std::make_unique<QProcess>();
     module->start(QStringLiteral(VR8Q2_BIN_DIR "/vr8q2-sim"),
                   {"module", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--with-panel",
-                   "--memory", dir.path("device.r8j")});
+                   "--memory", rig.device()});
     return module->waitForStarted(10000);
   };
   const auto toolDone = [&] { return tool.state() == QProcess::NotRunning; };
@@ -112,11 +105,11 @@ TEST(ServerCallers, AModuleIsReadWhileStrangersReconnectIdleAndFlood) {
   ASSERT_TRUE(toolDone());
   EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
   EXPECT_LE(calls, kCallsAllowed);
-  const DeviceModel got = LoadOrFail(file);
-  EXPECT_EQ(got.ModuleImage, memory.ModuleImage);
-  EXPECT_TRUE(SameRange(got.PanelImage, memory.PanelImage, 0, kPanelConfigEnd));
+  const DeviceModel got = LoadOrFail(rig.file());
+  EXPECT_EQ(got.ModuleImage, rig.memory.ModuleImage);
+  EXPECT_TRUE(SameRange(got.PanelImage, rig.memory.PanelImage, 0, kPanelConfigEnd));
 
-  QFile logFile(log);
+  QFile logFile(rig.log());
   ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(logFile.readAll());
   EXPECT_TRUE(text.contains("Client Connect: 127.0.0.1"));

@@ -31,20 +31,15 @@ long ProcessMemoryKb(qint64 pid, const char *field) {
 }  // namespace
 
 TEST(ServerLoad, TheModuleIsReadWhileStrangersConnectPourGarbageAndSitIdle) {
-  TempDir dir;
-  const DeviceModel memory = RandomMemory(95);
-  SaveOrFail(memory, dir.path("device.r8j"));
-  const int port = FreeLocalPort();
-  const QString file = dir.path("remote.r8j");
-  const QString log = dir.path("link.log");
-
+  const ServerRead rig(95);
+  const DeviceModel &memory = rig.memory;
+  const int port = rig.port;
+  const QString log = rig.log();
   QProcess tool;
-  tool.start(QStringLiteral(VR8Q2_BIN_DIR "/vr8q2-cli"),
-             {"--listen", QString::number(port), "--bind", "127.0.0.1", "--timeout", "90", "--log",
-              log, "read", file});
+  rig.startTool(tool, 90);
   SimProcess module;
   ASSERT_TRUE(module.start({"module", "--connect", QStringLiteral("127.0.0.1:%1").arg(port),
-                            "--with-panel", "--pace", "--memory", dir.path("device.r8j")}));
+                            "--with-panel", "--pace", "--memory", rig.device()}));
   const auto logText = [&] {
     QFile f(log);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -80,7 +75,7 @@ TEST(ServerLoad, TheModuleIsReadWhileStrangersConnectPourGarbageAndSitIdle) {
   const long peak = ProcessMemoryKb(tool.processId(), "VmHWM:");
   ASSERT_TRUE(tool.waitForFinished(60000));
   EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-  const DeviceModel got = LoadOrFail(file);
+  const DeviceModel got = LoadOrFail(rig.file());
   EXPECT_EQ(got.ModuleImage, memory.ModuleImage);
   EXPECT_TRUE(SameRange(got.PanelImage, memory.PanelImage, 0, kPanelConfigEnd));
   const QString text = logText();

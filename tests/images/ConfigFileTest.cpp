@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 using namespace vr8;
@@ -159,7 +157,7 @@ TEST(SafeSave, AFullDiskLeavesTheOldFileAndNoTemporaryFileAndSaysWhy) {
   }
   EXPECT_FALSE(r);
   EXPECT_TRUE(r.error.contains("site.r8j")) << r.error.toStdString();
-  EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << r.error.toStdString();
+  EXPECT_TRUE(r.error.contains(QStringLiteral("plik przekracza dozwolony rozmiar"))) << r.error.toStdString();
   EXPECT_EQ(fileBytes(path), before);
   EXPECT_EQ(filesIn(dir.root()), QStringList{"site.r8j"});
 

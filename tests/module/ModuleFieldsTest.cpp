@@ -198,7 +198,8 @@ TEST(ModuleFields, ValuesTheControlCannotHoldAreRefusedAndChangeNothing) {
       {"module.smsevent12.code", "1234"},
       {"module.smsevent12.qualifier", "3"},
       {"module.smsevent12.u1", "yes"},
-      {"module.smsevent12.text", QStringLiteral("Zażółć Ω")},  // no Windows-1250 letter
+      {"module.smsevent12.text", "Zażółć ☎"},  // Polish letters fit, a telephone sign does not
+      {"module.smsevent12.text", "Alarm\tstrefa"},
       {"module.smscontrol3.text", QString(25, u'c')},
       {"module.update.period", "32"},
       {"module.update.oktext", QString(33, u'o')},

@@ -1,7 +1,11 @@
 #pragma once
+#include "tests/support/FileSizeLimit.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace vr8::test {
 
@@ -13,8 +17,11 @@ struct CliResult {
 };
 
 // Runs a program from the build's bin folder and waits for it (bounded).
-inline CliResult RunTool(const QString &tool, const QStringList &args, int timeoutMs = 30000) {
+// `prepare` sets the process up before it starts.
+inline CliResult RunTool(const QString &tool, const QStringList &args, int timeoutMs = 30000,
+                         const std::function<void(QProcess &)> &prepare = {}) {
   QProcess p;
+  if (prepare) prepare(p);
   p.start(QStringLiteral(VR8Q2_BIN_DIR "/") + tool, args);
   CliResult r;
   if (!p.waitForFinished(timeoutMs)) {
@@ -31,6 +38,12 @@ inline CliResult RunTool(const QString &tool, const QStringList &args, int timeo
 
 inline CliResult RunCli(const QStringList &args, int timeoutMs = 120000) {
   return RunTool(QStringLiteral("vr8q2-cli"), args, timeoutMs);
+}
+
+// The tool as on a disk with room for `bytes` more in any file it writes.
+inline CliResult RunCliOnAFullDisk(const QStringList &args, rlim_t bytes) {
+  return RunTool(QStringLiteral("vr8q2-cli"), args, 120000,
+                 [bytes](QProcess &p) { LimitChildFileSize(p, bytes); });
 }
 
 }  // namespace vr8::test
