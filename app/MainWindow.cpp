@@ -18,6 +18,7 @@
 #include "app/TransferGuard.h"
 #include "app/TransferStatus.h"
 #include "app/WindowPlacement.h"
+#include "binding/TypedInput.h"
 #include "events/StatusStripWidget.h"
 #include "images/WriteSafety.h"
 #include "report/ReportFiles.h"
@@ -140,6 +141,10 @@ void MainWindow::buildLayout(const ShellServices &services) {
 }
 
 void MainWindow::connectCommands() {
+  // A text still being typed ends first (a refused one is taken back whole),
+  // so a save, a write, a report or a compare never reads it half typed.
+  for (QAction *readsImages : {toolbar_->save, menus_.saveAs, toolbar_->write, menus_.report, menus_.compare})
+    connect(readsImages, &QAction::triggered, this, [] { FinishTyping(); });
   connect(toolbar_->load, &QAction::triggered, files_, &FileCommands::open);
   connect(toolbar_->save, &QAction::triggered, files_, &FileCommands::save);
   connect(menus_.saveAs, &QAction::triggered, files_, &FileCommands::saveAs);

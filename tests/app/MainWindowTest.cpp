@@ -4,12 +4,14 @@
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
 #include "app/PageArea.h"
+#include "images/ConfigFile.h"
 #include "events/StatusColours.h"
 #include "events/StatusStripWidget.h"
 #include "module/ModuleMap.h"
 
 #include <QAction>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QMenu>
@@ -188,6 +190,31 @@ TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBa
   EXPECT_TRUE(said.startsWith(u"Numer telefonu: 1: \""_s)) << said.toStdString();
   EXPECT_TRUE(said.contains(u"nie mieści się"_s)) << said.toStdString();
   EXPECT_FALSE(said.contains(u"panel."_s)) << said.toStdString();
+}
+
+TEST_F(MainWindowTest, ASaveEndsTheTypingFirstSoARefusedTextNeverGoesOut) {
+  MainWindow &w = open(false);
+  model.PanelImage.fill(0x11);
+  model.PanelBaseline = model.PanelImage;
+  w.tree()->selectNode(kNodeMonitoring);
+  auto *phone = w.pages()->page(kNodeMonitoring)->findChild<QLineEdit *>(u"TelS1"_s);
+  ASSERT_NE(phone, nullptr);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  phone->setFocus();
+  phone->selectAll();
+  const Image before = model.PanelImage;
+  QTest::keyClicks(phone, u"022123456712345#"_s);  // "#" as the 16th place: more than the panel holds
+  EXPECT_NE(model.PanelImage, before);              // the digits typed are stored as they come
+  QTemporaryDir folder;
+  dialogs.answers = {folder.filePath(u"site.r8j"_s)};
+  QTest::keyClick(phone, Qt::Key_S, Qt::ControlModifier);  // saved while the number is still being typed
+  EXPECT_EQ(model.PanelImage, before);  // taken back whole before the save read it
+  DeviceModel saved;
+  ASSERT_TRUE(bool(LoadImages(saved, folder.filePath(u"site.r8j"_s))));
+  EXPECT_EQ(saved.PanelImage, before);
+  EXPECT_EQ(QApplication::focusWidget(), phone);  // and the installer is still in the number
 }
 
 class IdleUpdateTest : public ShellFixture {
