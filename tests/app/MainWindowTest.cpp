@@ -166,16 +166,26 @@ TEST_F(MainWindowTest, ModifiedMarkersWatchWhatAWriteSendsOfEachImage) {
   EXPECT_EQ(w.tree()->imageIndex(kNodeOptions), 0);
 }
 
-TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBar) {
-  MainWindow &w = open(false);
+// The main window on screen and active, a panel read, and the focus in
+// station 1's number on the monitoring page with its text selected.
+QLineEdit *stationPhoneTypedInto(MainWindow &w, DeviceModel &model) {
   model.PanelImage.fill(0x11);
   model.PanelBaseline = model.PanelImage;
   w.tree()->selectNode(kNodeMonitoring);
   auto *phone = w.pages()->page(kNodeMonitoring)->findChild<QLineEdit *>(u"TelS1"_s);
-  ASSERT_NE(phone, nullptr);
+  if (!phone) return nullptr;
   w.show();
+  w.activateWindow();
+  if (!QTest::qWaitForWindowActive(&w)) return nullptr;
   phone->setFocus();
   phone->selectAll();
+  return phone;
+}
+
+TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBar) {
+  MainWindow &w = open(false);
+  QLineEdit *phone = stationPhoneTypedInto(w, model);
+  ASSERT_NE(phone, nullptr);
   const Image before = model.PanelImage;
   QTest::keyClicks(phone, u"0221234567"_s);
   EXPECT_EQ(w.tree()->imageIndex(kNodePanel), NavigationTree::kImageModified);
@@ -194,16 +204,8 @@ TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBa
 
 TEST_F(MainWindowTest, ASaveEndsTheTypingFirstSoARefusedTextNeverGoesOut) {
   MainWindow &w = open(false);
-  model.PanelImage.fill(0x11);
-  model.PanelBaseline = model.PanelImage;
-  w.tree()->selectNode(kNodeMonitoring);
-  auto *phone = w.pages()->page(kNodeMonitoring)->findChild<QLineEdit *>(u"TelS1"_s);
+  QLineEdit *phone = stationPhoneTypedInto(w, model);
   ASSERT_NE(phone, nullptr);
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  phone->setFocus();
-  phone->selectAll();
   const Image before = model.PanelImage;
   QTest::keyClicks(phone, u"022123456712345#"_s);  // "#" as the 16th place: more than the panel holds
   EXPECT_NE(model.PanelImage, before);              // the digits typed are stored as they come
