@@ -91,8 +91,10 @@ TEST_F(DesktopKeyboard, ConnectReadChangeWriteAndSaveWithKeysAlone) {
   expected[kDialerOptions] ^= 0x04;
   EXPECT_EQ(program->model().PanelImage[kDialerOptions], expected[kDialerOptions]);
 
-  // F6 writes it.
+  // F6 writes it, once the command is offered again (the idle update greys
+  // it while the link still runs an operation), as an installer waits for it.
   finished.clear();
+  ASSERT_TRUE(RunUntil([&] { return window.toolbar()->write->isEnabled(); }, 5000));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
   ASSERT_TRUE(RunUntil([this] { return finished.contains(kWritePanel); }, 15000)) << panel.stop().toStdString();
 
