@@ -20,6 +20,7 @@
 #include "app/WindowPlacement.h"
 #include "binding/TypedInput.h"
 #include "events/StatusStripWidget.h"
+#include "images/SafeSave.h"
 #include "images/WriteSafety.h"
 #include "report/ReportFiles.h"
 #include "link/LinkSequencer.h"
@@ -273,6 +274,12 @@ void MainWindow::saveReport() {
                                 : current.completeBaseName() + QStringLiteral(".pdf");
   const QString path = dialogs_.saveReportFile(this, file_.dataFolder, suggested);
   if (path.isEmpty()) return;
+  // A report never takes the place of the configuration it is made from.
+  if (SameFile(path, file_.currentFileName)) {
+    dialogs_.showError(this, QStringLiteral("Raport zastąpiłby otwarty plik konfiguracji %1. Wybierz inną nazwę.")
+                                 .arg(QDir::toNativeSeparators(file_.currentFileName)));
+    return;
+  }
   const QString suffix = QFileInfo(path).suffix().toLower();
   const auto format = suffix == u"html" || suffix == u"htm" ? ReportFormat::Html : ReportFormat::Pdf;
   const QString refused = WriteReport(model_, current.fileName(), path, format);

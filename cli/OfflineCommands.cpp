@@ -6,14 +6,12 @@
 #include "images/ConfigCompare.h"
 #include "images/ConfigFile.h"
 #include "images/Field.h"
+#include "images/SafeSave.h"
 #include "report/ReportFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 #include <optional>
 
@@ -50,21 +48,6 @@ std::optional<std::vector<const Field *>> selectFields(const QStringList &keys, 
   return chosen;
 }
 
-// Whether two paths name one file: the same path after links are followed,
-// or another name (a hard link) of the same file.
-bool SameFile(const QString &a, const QString &b) {
-  const QFileInfo first(a), second(b);
-  if (!first.exists() || !second.exists()) return false;
-  if (first.canonicalFilePath() == second.canonicalFilePath()) return true;
-#ifdef Q_OS_UNIX
-  struct stat sa {}, sb {};
-  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-#else
-  return false;
-#endif
-}
 
 // A stored value as `show` prints it; in quotes when blanks at its ends or
 // its emptiness would otherwise go unseen.

@@ -9,6 +9,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -72,6 +73,22 @@ FileResult SaveFileSafely(const QString &path, const QByteArray &data) {
   }
   if (!file.commit()) return FileResult::failure(file.errorString());
   return {};
+}
+
+// Whether two paths name one file: the same path after links are followed,
+// or another name (a hard link) of the same file.
+bool SameFile(const QString &a, const QString &b) {
+  const QFileInfo first(a), second(b);
+  if (!first.exists() || !second.exists()) return false;
+  if (first.canonicalFilePath() == second.canonicalFilePath()) return true;
+#ifndef Q_OS_WIN
+  struct stat sa {}, sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+#else
+  return false;
+#endif
 }
 
 }  // namespace vr8

@@ -16,6 +16,10 @@ struct FileResult {
 // for a regular file or a path that does not exist.
 QString NotARegularFile(const QString &path);
 
+// Whether two paths name one file: the same path after links are followed,
+// or another name (a hard link) of the same file.
+bool SameFile(const QString &a, const QString &b);
+
 // The one way this program replaces a file: the bytes go to a temporary file
 // beside it, every write and the final flush are checked, the data is synced
 // to the disk, and only then does the temporary file take the file's name.

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/IdleUpdater.h"
+#include "app/MainMenus.h"
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
 #include "app/PageArea.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
@@ -217,6 +219,27 @@ TEST_F(MainWindowTest, ASaveEndsTheTypingFirstSoARefusedTextNeverGoesOut) {
   ASSERT_TRUE(bool(LoadImages(saved, folder.filePath(u"site.r8j"_s))));
   EXPECT_EQ(saved.PanelImage, before);
   EXPECT_EQ(QApplication::focusWidget(), phone);  // and the installer is still in the number
+}
+
+TEST_F(MainWindowTest, AReportNeverTakesThePlaceOfTheOpenConfiguration) {
+  MainWindow &w = open(false);
+  QTemporaryDir folder;
+  const QString site = folder.filePath(u"site.r8j"_s);
+  model.PanelImage[0x10] = 0x42;
+  dialogs.answers = {site};
+  w.menus().saveAs->trigger();
+  QFile saved(site);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  saved.close();
+
+  dialogs.answers = {site};  // the report chosen over the open file
+  w.saveReport();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith(u"Raport zastąpiłby otwarty plik konfiguracji"_s))
+      << dialogs.messages[0].toStdString();
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), before);
 }
 
 class IdleUpdateTest : public ShellFixture {
