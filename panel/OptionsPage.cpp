@@ -95,8 +95,10 @@ QWidget *OptionsPage::buildDialer() {
   };
   int row = 0;
   for (const auto &[key, name] : boxes) layout->addWidget(checkBox(key, name), row++, 0, 1, 2);
-  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), row, 0);
-  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), row++, 1);
+  // Each group's two items side by side, the groups one under the other, so
+  // the dialer group grows no wider than its check boxes.
+  layout->addWidget(radioGroup("panel.options.dialling", "RG_wybieranie", 2), row++, 0, 1, 2);
+  layout->addWidget(radioGroup("panel.options.pulseratio", "RG_impulsowe", 2), row++, 0, 1, 2);
   auto *form = new QFormLayout;
   addRow(form, "panel.options.ringcount", spinBox("panel.options.ringcount", "SE_dz"));
   addRow(form, "panel.options.phonefaultdelay", spinBox("panel.options.phonefaultdelay", "SE_tdel"));
