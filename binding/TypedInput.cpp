@@ -89,8 +89,9 @@ void FinishTyping() {
       back = view;
       break;
     }
+  // Leaving is handled at once (a cell's editor commits and closes on the
+  // spot); nothing queued is run here, as this runs inside a command.
   focus->clearFocus();
-  QCoreApplication::sendPostedEvents();  // the editor's close is queued
   if (back->isVisible()) back->setFocus(Qt::OtherFocusReason);
 }
 

@@ -23,13 +23,7 @@ using namespace Qt::StringLiterals;
 
 class EmptyStatesWidgetTest : public ShellFixture {
 protected:
-  MainWindow &start() {
-    MainWindow &w = open(false);
-    w.show();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    return w;
-  }
+  MainWindow &start() { return openActive(); }
   QWidget *state() const { return window->pages()->emptyState(); }
   QString stateText() const { return state()->findChild<QLabel *>(u"emptyStateText"_s)->text(); }
   bool hintShown() const { return state()->findChild<QLabel *>(u"emptyStateHint"_s)->isVisibleTo(state()); }

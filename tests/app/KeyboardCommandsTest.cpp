@@ -86,13 +86,7 @@ void expectMnemonicsUnique(const QWidget *menu) {
 
 class KeyboardCommandsTest : public ShellFixture {
 protected:
-  MainWindow &start() {
-    MainWindow &w = open(false);
-    w.show();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    return w;
-  }
+  MainWindow &start() { return openActive(); }
 
   // The idle rules' inputs, then one idle update.
   void linkIs(int pending, bool panelOnTheLine) {

@@ -168,24 +168,21 @@ TEST_F(MainWindowTest, ModifiedMarkersWatchWhatAWriteSendsOfEachImage) {
   EXPECT_EQ(w.tree()->imageIndex(kNodeOptions), 0);
 }
 
-// The main window on screen and active, a panel read, and the focus in
-// station 1's number on the monitoring page with its text selected.
+// A panel read, and the focus in station 1's number on the monitoring page
+// of the active window, its text selected.
 QLineEdit *stationPhoneTypedInto(MainWindow &w, DeviceModel &model) {
   model.PanelImage.fill(0x11);
   model.PanelBaseline = model.PanelImage;
   w.tree()->selectNode(kNodeMonitoring);
   auto *phone = w.pages()->page(kNodeMonitoring)->findChild<QLineEdit *>(u"TelS1"_s);
   if (!phone) return nullptr;
-  w.show();
-  w.activateWindow();
-  if (!QTest::qWaitForWindowActive(&w)) return nullptr;
   phone->setFocus();
   phone->selectAll();
   return phone;
 }
 
 TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBar) {
-  MainWindow &w = open(false);
+  MainWindow &w = openActive();
   QLineEdit *phone = stationPhoneTypedInto(w, model);
   ASSERT_NE(phone, nullptr);
   const Image before = model.PanelImage;
@@ -205,7 +202,7 @@ TEST_F(MainWindowTest, AnEditOnAPageMarksItsDeviceAndARefusalIsSaidInTheStatusBa
 }
 
 TEST_F(MainWindowTest, ASaveEndsTheTypingFirstSoARefusedTextNeverGoesOut) {
-  MainWindow &w = open(false);
+  MainWindow &w = openActive();
   QLineEdit *phone = stationPhoneTypedInto(w, model);
   ASSERT_NE(phone, nullptr);
   const Image before = model.PanelImage;

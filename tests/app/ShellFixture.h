@@ -6,6 +6,7 @@
 #include "images/ConfigFile.h"
 
 #include <QSettings>
+#include <QTest>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,15 @@ protected:
     if (extraPages) extraPages(pages);
     window = std::make_unique<MainWindow>(services(), serviceMode);
     return *window;
+  }
+
+  // The ordinary window on screen and active, so that keys and focus reach it.
+  MainWindow &openActive() {
+    MainWindow &w = open(false);
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    return w;
   }
 
   ShellServices services() { return {model, link, file, dialogs, pages, codes}; }

@@ -5,6 +5,7 @@
 
 #include "binding/ControlHints.h"
 #include "binding/EditorPage.h"
+#include "binding/TypedInput.h"
 #include "module/ModuleMap.h"
 #include "images/Cp1250.h"
 #include "panel/PanelMap.h"
@@ -157,6 +158,22 @@ TEST_F(Typing, ARefusedTextLeavesTheImagesAsBeforeTheEditAndSaysWhy) {
     if (place.control) EXPECT_EQ(typedText(place.control), EditText(*FindField(QString::fromLatin1(c.key)), before));
     else EXPECT_EQ(place.cell.data(Qt::EditRole).toString(), before);
   }
+}
+
+TEST_F(Typing, FinishingTheTypingEndsACellsEditAsLeavingItWould) {
+  // What a write or a save runs first, while a cell is still being typed into.
+  const Image before = model.PanelImage;
+  EditorPage *page = pageOf(QStringLiteral("panel.input1.reaction"));
+  ASSERT_NE(page, nullptr);
+  const FieldPlace place = findPlace(*page, QStringLiteral("panel.input1.reaction"));
+  QWidget *editor = startTyping(place);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  typeKeys(editor, QStringLiteral("11"));
+  FinishTyping();
+  EXPECT_EQ(model.PanelImage, before);  // "11" is no reaction type: taken back whole
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), place.grid);  // the installer is back on the grid
 }
 
 // --- Every typed control of both devices, against the command-line store -------
