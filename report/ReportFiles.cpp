@@ -12,8 +12,9 @@
 namespace vr8 {
 
 QString WriteReport(const DeviceModel &model, const QString &source, const QString &path,
-                    ReportFormat format) {
-  const QString html = ConfigurationReportHtml(model, source, QDateTime::currentDateTime());
+                    ReportFormat format, const ReportOptions &options) {
+  const QString html =
+      ConfigurationReportHtml(model, source, QDateTime::currentDateTime(), options);
   const QString failed = QStringLiteral("Nie można zapisać raportu %1").arg(QDir::toNativeSeparators(path));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return failed + QStringLiteral(": ") + file.errorString();
