@@ -301,7 +301,7 @@ TEST(CliReport, ListsTheSettingsMarksPendingEditsAndMasksSecrets) {
                               .normalized(QString::NormalizationForm_KC)
                               .simplified();
   EXPECT_TRUE(pdfText.contains(QStringLiteral("Identyfikator centrali")));
-  EXPECT_TRUE(pdfText.contains(QStringLiteral("w urządzeniu: Drzwi")));
+  EXPECT_TRUE(pdfText.contains(QStringLiteral("Brama")) && pdfText.contains(QStringLiteral("Drzwi")));
   EXPECT_FALSE(pdfText.contains(QStringLiteral("4817")));
 
   const QStringList refused[] = {{"report", file},
