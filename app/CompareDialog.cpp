@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,6 +22,27 @@ namespace vr8 {
 namespace {
 
 enum Column { kDevice, kPage, kCaption, kCurrent, kOther, kKey, kColumns };
+
+// The name of what is compared: as wide as the dialog lets it be, cut with
+// "…" in the middle when longer, the whole name in its tooltip. However long
+// a backup's or a file's name, the dialog stays within a small screen.
+class ElidedLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  QSize sizeHint() const override {
+    return {qMin(QLabel::sizeHint().width(), 320), QLabel::sizeHint().height()};
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()));
+  }
+};
 
 QPushButton *button(const QString &text, const char *name, QWidget *parent) {
   auto *b = new QPushButton(text, parent);
@@ -43,7 +65,7 @@ CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
 
   auto *sources = new QHBoxLayout;
   sources->addWidget(new QLabel(QStringLiteral("Bieżąca konfiguracja porównana z:"), this));
-  source_ = new QLabel(this);
+  source_ = new ElidedLabel(this);
   source_->setObjectName(QStringLiteral("compareSource"));
   QFont bold = source_->font();
   bold.setBold(true);
@@ -124,6 +146,7 @@ void CompareDialog::compareWithBaselines() {
   other_.reset();
   only_.reset();
   source_->setText(QStringLiteral("stanem urządzeń (zmiany oczekujące na zapis)"));
+  source_->setToolTip(source_->text());
   compareAgain();
 }
 
@@ -135,11 +158,17 @@ bool CompareDialog::compareWithFile(const QString &path, std::optional<Device> o
   }
   other_ = other;
   only_ = only;
-  source_->setToolTip(QDir::toNativeSeparators(path));
   source_->setText(only ? QStringLiteral("kopią zapasową (%1) %2")
                               .arg(DeviceWord(*only), QFileInfo(path).fileName())
                         : QFileInfo(path).fileName());
+  source_->setToolTip(QDir::toNativeSeparators(path));
   compareAgain();
+  return true;
+}
+
+bool CompareDialog::restoreBackup(const QString &path, Device device) {
+  if (!compareWithFile(path, device)) return false;
+  tickShown(true);
   return true;
 }
 
