@@ -169,6 +169,14 @@ bool CompareDialog::compareWithFile(const QString &path, std::optional<Device> o
 bool CompareDialog::restoreBackup(const QString &path, Device device) {
   if (!compareWithFile(path, device)) return false;
   tickShown(true);
+  refusals_->setStyleSheet({});
+  refusals_->setText(QStringLiteral("Przywracanie kopii: zaznaczono wszystkie różnice. "
+                                    "„Zastosuj zaznaczone” przenosi je do konfiguracji, "
+                                    "a zapis w urządzeniu (%1) kończy przywracanie.")
+                         .arg(DeviceWord(device)));
+  refusals_->show();
+  apply_->setDefault(true);
+  apply_->setFocus();
   return true;
 }
 
@@ -275,6 +283,7 @@ QStringList CompareDialog::applyTicked() {
   const QString what = other_ ? QStringLiteral("wartości z porównania")
                               : QStringLiteral("wycofanie zmian z porównania");
   const QStringList refusals = services_.apply(chosen, what);
+  refusals_->setStyleSheet(QStringLiteral("color: #a00000"));
   refusals_->setText(refusals.isEmpty() ? QString()
                                         : QStringLiteral("Nie przyjęto:\n") + refusals.join(u'\n'));
   refusals_->setVisible(!refusals.isEmpty());

@@ -11,6 +11,7 @@ namespace vr8 {
 ReportDialog::ReportDialog(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("reportDialog"));
   setWindowTitle(QStringLiteral("Raport konfiguracji"));
+  setMinimumWidth(380);
   auto *layout = new QVBoxLayout(this);
   auto *about = new QLabel(QStringLiteral("Raport dla klienta: ustawienia obu urządzeń, strona po "
                                           "stronie, bez pustych pozycji (PDF lub HTML)."),

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <vector>
+
 namespace vr8 {
 namespace {
 
@@ -12,14 +14,38 @@ QString Html(const QString &text) { return text.toHtmlEscaped(); }
 
 // A value, and for a pending edit the star, the changed colour and what the
 // device holds beneath it. An empty setting reads "—"; an empty grid cell stays blank.
-QString Cell(const ReportCell &cell, bool dashWhenEmpty) {
-  QString value = cell.value.isEmpty() && dashWhenEmpty ? QStringLiteral("—") : Html(cell.value);
-  if (!cell.pending) return QStringLiteral("<td>%1</td>").arg(value);
+// A grid's cells keep their value on one line (an input's name, a code).
+QString Cell(const ReportCell &cell, bool setting) {
+  QString value = cell.value.isEmpty() && setting ? QStringLiteral("—") : Html(cell.value);
+  const QString td = setting ? QStringLiteral("<td") : QStringLiteral("<td nowrap");
+  if (!cell.pending) return td + QStringLiteral(">%1</td>").arg(value);
   value += QStringLiteral(" <b>*</b><br><i>w urządzeniu: %1</i>")
                .arg(cell.deviceValue.isEmpty() ? QStringLiteral("—") : Html(cell.deviceValue));
-  return QStringLiteral("<td bgcolor=\"#%1\">%2</td>")
+  return td + QStringLiteral(" bgcolor=\"#%1\">%2</td>")
       .arg(kChangedColourRgb, 6, 16, QLatin1Char('0'))
       .arg(value);
+}
+
+// A grid's columns share the page by what they hold: the longest value or
+// header word of each, so that a name is not broken while a mark column
+// takes a letter's room.
+std::vector<int> ColumnWidths(const ReportTable &table) {
+  std::vector<int> longest;
+  for (const QString &header : table.headers) {
+    int word = 1;
+    for (const QString &part : header.split(u' ')) word = qMax(word, int(part.size()));
+    longest.push_back(word);
+  }
+  for (const ReportRow &row : table.rows) {
+    longest[0] = qMax(longest[0], int(row.label.size()));
+    for (std::size_t c = 0; c < row.cells.size(); ++c)
+      longest[c + 1] = qMax(longest[c + 1], int(row.cells[c].value.size()));
+  }
+  int sum = 0;
+  for (int n : longest) sum += n + 1;  // a blank's room beside each
+  std::vector<int> widths;
+  for (int n : longest) widths.push_back(qMax(1, 100 * (n + 1) / sum));
+  return widths;
 }
 
 // A record table's title is left out where the page has the same name ("Wejścia").
@@ -27,8 +53,11 @@ QString Table(const ReportTable &table, const QString &page) {
   const bool settings = table.title.isEmpty();
   QString html;
   if (!settings && table.title != page) html += QStringLiteral("<h4>%1</h4>\n").arg(Html(table.title));
-  html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n<tr>");
-  for (const QString &header : table.headers) html += QStringLiteral("<th>%1</th>").arg(Html(header));
+  html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">\n<tr>");
+  const std::vector<int> widths = ColumnWidths(table);
+  for (int c = 0; c < table.headers.size(); ++c)
+    html += settings ? QStringLiteral("<th>%1</th>").arg(Html(table.headers[c]))
+                     : QStringLiteral("<th width=\"%1%\">%2</th>").arg(widths[c]).arg(Html(table.headers[c]));
   html += QStringLiteral("</tr>\n");
   for (const ReportRow &row : table.rows) {
     html += QStringLiteral("<tr><td>%1</td>").arg(Html(row.label));

@@ -25,7 +25,7 @@ const std::vector<RecordKind> &RecordKinds() {
   const auto re = [](const char *pattern) { return QRegularExpression(QLatin1String(pattern)); };
   static const std::vector<RecordKind> kinds = {
       {Device::Panel, re(R"(^panel\.input(\d+)\.)"), QStringLiteral("Wejścia"),
-       QStringLiteral("Wejście"), QStringLiteral("%1"), nullptr},
+       QStringLiteral("Nr"), QStringLiteral("%1"), nullptr},
       {Device::Panel, re(R"(^panel\.(user\w+|service)\.)"), QStringLiteral("Użytkownicy i hasła"),
        QStringLiteral("Użytkownik"), {}, R"(\.(name|password)$)"},
       {Device::Panel, re(R"(^panel\.output(\d+)\.)"), {}, {}, QStringLiteral("Wyjście %1"), nullptr},
