@@ -6,6 +6,9 @@
 #include "app/MainWindow.h"
 #include "app/NavigationTree.h"
 #include "app/Program.h"
+#include "events/StatusColours.h"
+#include "images/Field.h"
+#include "events/StatusStripWidget.h"
 #include "app/SplashWindow.h"
 #include "tests/e2e/E2eSupport.h"
 
@@ -32,6 +35,7 @@ namespace vr8::test {
 inline const QString kConnectHint = QStringLiteral("Połącz / rozłącz");
 inline const QString kReadHint = QStringLiteral("Odczytaj ustawienia z urządzeń");
 inline const QString kSaveHint = QStringLiteral("Zapisz konfigurację do pliku");
+inline const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 
 // Runs the event loop the way the program's own loop runs, waiting for events
 // between them (so the idle update runs each time it falls idle), until the
@@ -210,6 +214,27 @@ protected:
     finished.clear();
     return program->press(kReadHint) &&
            RunUntil([this] { return finished.contains(kReadPanel); }, timeoutMs);
+  }
+
+  // The simulated panel on a pseudo-terminal, holding random memory as its
+  // pages would show it (showing a page changes nothing by itself); it
+  // saves its memory to after.r8j as it ends.
+  void startPanel(SimProcess &panel, unsigned seed) {
+    device = RandomMemory(seed);
+    for (const Field &f : PanelFields()) LoadField(device, f);
+    device.PanelBaseline = device.PanelImage;
+    const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
+    ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
+  }
+
+  // Chooses RS-232, connects to the simulated panel and reads it.
+  void connectToPanelAndRead(SimProcess &panel) {
+    MainWindow &window = program->window();
+    ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
+    program->link().transports().Comm1.DeviceName = panel.path();
+    ASSERT_TRUE(program->press(kConnectHint));
+    ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
+    ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
   }
 
   // Presses Save, which replaces the site's file, and loads what it wrote.

@@ -21,32 +21,16 @@ using namespace vr8::test;
 
 namespace {
 
-const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 const QString kEventsHint = QStringLiteral("Odczytaj zdarzenia centrali");
-
-// Random memory as the panel could hold it: every value already in the
-// form its page shows, so showing a page changes nothing by itself.
-DeviceModel normalisedPanelMemory(unsigned seed) {
-  DeviceModel memory = RandomMemory(seed);
-  for (const Field &f : PanelFields()) LoadField(memory, f);
-  memory.PanelBaseline = memory.PanelImage;
-  return memory;
-}
 
 using DesktopPanelEdit = DesktopE2e;
 
 TEST_F(DesktopPanelEdit, ASettingChangedOnEachPageReachesThePanelAndNothingElse) {
-  device = normalisedPanelMemory(71);
-  const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
   SimProcess panel;
-  ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
+  ASSERT_NO_FATAL_FAILURE(startPanel(panel, 71));
   ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
   MainWindow &window = program->window();
-  ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
-  program->link().transports().Comm1.DeviceName = panel.path();
-  ASSERT_TRUE(program->press(kConnectHint));
-  ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
-  ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
+  ASSERT_NO_FATAL_FAILURE(connectToPanelAndRead(panel));
 
   Image expected = device.PanelImage;
   const auto page = [&](int node) {

@@ -19,24 +19,15 @@ using namespace vr8::test;
 
 namespace {
 
-const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 
 using DesktopRestore = DesktopE2e;
 
 TEST_F(DesktopRestore, ABackupRestoredThroughCompareAndApplyReachesThePanelByteForByte) {
-  device = RandomMemory(83);
-  for (const Field &f : PanelFields()) LoadField(device, f);  // as its pages show it
-  device.PanelBaseline = device.PanelImage;
-  const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
   SimProcess panel;
-  ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
+  ASSERT_NO_FATAL_FAILURE(startPanel(panel, 83));
   ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
   MainWindow &window = program->window();
-  ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
-  program->link().transports().Comm1.DeviceName = panel.path();
-  ASSERT_TRUE(program->press(kConnectHint));
-  ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
-  ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
+  ASSERT_NO_FATAL_FAILURE(connectToPanelAndRead(panel));
 
   // The backup the read left: the panel as it was.
   const QString folder = window.transferGuard()->backupFolder();

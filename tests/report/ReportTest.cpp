@@ -1,11 +1,11 @@
 #include "report/ConfigReport.h"
 #include "report/ReportRows.h"
+#include "tests/e2e/E2eSupport.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace vr8;
 
@@ -26,33 +26,22 @@ DeviceModel installation() {
     if (QRegularExpression(QStringLiteral(R"(phone|smsevent\d+\.code|smscontrol|user\d\.|usera)"))
             .match(f.key).hasMatch())
       StoreField(m, f, QString());
-  store(m, "panel.user1.name", QStringLiteral("Jan Kowalski"));
-  store(m, "panel.user1.password", QStringLiteral("4711"));
-  store(m, "panel.usera.password", QStringLiteral("1938"));
-  store(m, "panel.service.password", QStringLiteral("6502"));
-  store(m, "panel.options.quickarm", QStringLiteral("1"));
-  store(m, "module.gsm.pin", QStringLiteral("2468"));
-  store(m, "module.gprs.password", QStringLiteral("tajneGPRS"));
-  store(m, "module.station1.gprskey", QStringLiteral("97531"));
-  store(m, "module.phone.u2", QStringLiteral("+48600111222"));
-  store(m, "module.smsevent3.code", QStringLiteral("130"));
-  store(m, "module.smsevent3.text", QStringLiteral("Wlamanie"));
-  store(m, "module.smsevent3.u2", QStringLiteral("1"));
+  const std::pair<const char *, const char *> values[] = {
+      {"panel.user1.name", "Jan Kowalski"}, {"panel.user1.password", "4711"},
+      {"panel.usera.password", "1938"},     {"panel.service.password", "6502"},
+      {"panel.options.quickarm", "1"},      {"module.gsm.pin", "2468"},
+      {"module.gprs.password", "tajneGPRS"}, {"module.station1.gprskey", "97531"},
+      {"module.phone.u2", "+48600111222"},  {"module.smsevent3.code", "130"},
+      {"module.smsevent3.text", "Wlamanie"}, {"module.smsevent3.u2", "1"},
+  };
+  for (const auto &[key, value] : values) store(m, key, QString::fromUtf8(value));
   m.PanelBaseline = m.PanelImage;
   m.ModuleBaseline = m.ModuleImage;
   return m;
 }
 
 // Every slot filled with something: arbitrary bytes.
-DeviceModel everythingSet(unsigned seed) {
-  std::mt19937 rng(seed);
-  DeviceModel m;
-  for (int i = 0; i < kImageSize; ++i) {
-    m.PanelImage[i] = m.PanelBaseline[i] = quint8(rng());
-    m.ModuleImage[i] = m.ModuleBaseline[i] = quint8(rng());
-  }
-  return m;
-}
+DeviceModel everythingSet(unsigned seed) { return test::RandomMemory(seed); }
 
 const ReportTable *findTable(const std::vector<ReportPage> &pages, const QString &title) {
   for (const ReportPage &page : pages)
