@@ -189,7 +189,10 @@ void CompareDialog::chooseBackup() {
   BackupsDialog dialog(backupFolder_, this);
   if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
   const auto entry = ParseBackupFileName(QFileInfo(dialog.chosenPath()).fileName());
-  compareWithFile(dialog.chosenPath(), entry ? std::optional(entry->device) : std::nullopt);
+  if (entry && dialog.choice() == BackupsDialog::Choice::Restore)
+    restoreBackup(dialog.chosenPath(), entry->device);
+  else
+    compareWithFile(dialog.chosenPath(), entry ? std::optional(entry->device) : std::nullopt);
 }
 
 void CompareDialog::compareAgain() {
