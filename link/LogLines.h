@@ -12,8 +12,9 @@ namespace vr8 {
 constexpr int kLogViewLines = 5000;
 
 // A bounded ring of log lines: adding one beyond the limit drops the oldest.
-// Lines are kept as UTF-8 (a frame dump is ASCII), so a full log holds about
-// its characters' worth of bytes and frees each dropped line at once.
+// Lines are kept as UTF-8, and a line that ends in a hex dump ("01 FF 7E ")
+// keeps those bytes as bytes (a third of their text), so a full log holds
+// little more than the frames it shows and frees each dropped line at once.
 class LogLines {
 public:
   explicit LogLines(int limit = kLogViewLines) : limit_(limit) {}
@@ -23,7 +24,7 @@ public:
   bool add(const QString &text);
   void clear() { lines_.clear(); }
   int count() const { return int(lines_.size()); }
-  QString line(int i) const { return QString::fromUtf8(lines_[std::size_t(i)]); }
+  QString line(int i) const;
   // The lines first..last joined by line breaks, as copied or shown whole.
   QString text(int first, int last) const;
   QString text() const { return text(0, count() - 1); }

@@ -19,6 +19,24 @@ TEST(LogLines, KeepsTheNewestLinesUpToItsLimit) {
   EXPECT_EQ(lines.text(), QString());
 }
 
+// Hex dumps are kept as bytes: every line reads back exactly as it was added.
+TEST(LogLines, ReadBackEveryLineAsAdded) {
+  const QString lines[] = {
+      QStringLiteral("12:00:01 VrRx: 01 FF 7E 00 10 20 30 40 50 "),  // packed
+      QStringLiteral("01 02 03 04 05 06 07 08 "),                    // a dump alone
+      QStringLiteral("12:00:01 VrRx: 01 FF 7E "),                    // too short to pack
+      QStringLiteral("RX: 01 FF 7E 00 10 20 30 40 5"),               // not a whole dump
+      QStringLiteral("ab 01 02 03 04 05 06 07 08 09 0a "),           // lower case: text
+      QStringLiteral("Zażółć 01 02 03 04 05 06 07 08 "),
+      QString(),
+      QStringLiteral("CRC OK:1A"),
+  };
+  LogLines log;
+  for (const QString &line : lines) log.add(line);
+  ASSERT_EQ(log.count(), int(std::size(lines)));
+  for (int i = 0; i < log.count(); ++i) EXPECT_EQ(log.line(i), lines[i]) << i;
+}
+
 TEST(LogLines, AWideLineBreaksAfterABlankOrAnywhereWithoutOne) {
   const struct {
     const char *line;
