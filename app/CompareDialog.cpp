@@ -143,6 +143,7 @@ CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
 }
 
 void CompareDialog::compareWithBaselines() {
+  refusals_->hide();
   other_.reset();
   only_.reset();
   source_->setText(QStringLiteral("stanem urządzeń (zmiany oczekujące na zapis)"));
@@ -156,6 +157,7 @@ bool CompareDialog::compareWithFile(const QString &path, std::optional<Device> o
     dialogs_.showError(this, r.error);
     return false;
   }
+  refusals_->hide();  // what was said of the other side before
   other_ = other;
   only_ = only;
   source_->setText(only ? QStringLiteral("kopią zapasową (%1) %2")
