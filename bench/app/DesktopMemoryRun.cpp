@@ -11,11 +11,9 @@
 // in use (glibc's mallinfo2: what the program really holds, without the freed
 // pages the allocator keeps for later). The log views fill to their limit of
 // lines first, which takes about 21 minutes with the module polled twice a
-// second. After that the heap stays flat while VmRSS climbs slowly and drops
-// by half a megabyte now and then: each log view's text document only appends
-// to its text buffer and compacts it once the buffer is nearly full.
-// The log views keep their lines in a ring and paint only the rows on view,
-// so once full they hold as much as they free. The last line gives the peak
+// second. The log views keep their lines in a ring (a frame dump as its
+// bytes) and paint only the rows on view, so once full they hold as much as
+// they free and VmRSS stays flat. The last line gives the peak
 // (VmHWM); "empty" prints the same figures for an empty Qt window of the
 // main window's size, shown for five seconds, to hold them against.
 // The program's settings go to a scratch folder, not the user's own.
