@@ -16,7 +16,7 @@ namespace vr8 {
 BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("backupsDialog"));
   setWindowTitle(QStringLiteral("Kopie zapasowe"));
-  resize(560, 420);
+  resize(640, 420);
   auto *layout = new QVBoxLayout(this);
   auto *where = new QLabel(QStringLiteral("Kopie robione po każdym odczycie i przed każdym zapisem, "
                                           "w folderze:\n%1")
@@ -30,13 +30,14 @@ BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(p
   list_->setObjectName(QStringLiteral("backupList"));
   list_->setRootIsDecorated(false);
   list_->setHeaderLabels({QStringLiteral("Data i godzina"), QStringLiteral("Urządzenie"),
-                          QStringLiteral("Identyfikator")});
+                          QStringLiteral("Identyfikator"), QStringLiteral("Kopia zrobiona")});
   const QLocale locale;
   for (const BackupEntry &entry : ListBackups(folder)) {
     auto *row = new QTreeWidgetItem(list_);
     row->setText(0, locale.toString(entry.when, QStringLiteral("yyyy-MM-dd  HH:mm:ss")));
     row->setText(1, DeviceWord(entry.device));
     row->setText(2, entry.identifier == u"bez-numeru" ? QStringLiteral("(brak)") : entry.identifier);
+    row->setText(3, entry.kind == BackupKind::Unknown ? QStringLiteral("—") : BackupKindWords(entry.kind));
     row->setData(0, Qt::UserRole, entry.path);
     row->setToolTip(0, QDir::toNativeSeparators(entry.path));
   }
@@ -51,16 +52,28 @@ BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(p
   }
 
   auto *buttons = new QDialogButtonBox(this);
-  open_ = buttons->addButton(QStringLiteral("Otwórz"), QDialogButtonBox::AcceptRole);
+  restore_ = buttons->addButton(QStringLiteral("&Przywróć…"), QDialogButtonBox::AcceptRole);
+  restore_->setObjectName(QStringLiteral("restoreBackup"));
+  restore_->setToolTip(QStringLiteral("Porównuje kopię z bieżącą konfiguracją, z zaznaczonymi "
+                                      "wszystkimi różnicami: po „Zastosuj zaznaczone” zapisz je w urządzeniu"));
+  open_ = buttons->addButton(QStringLiteral("&Otwórz"), QDialogButtonBox::AcceptRole);
   open_->setObjectName(QStringLiteral("openBackup"));
-  buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-  open_->setEnabled(list_->currentItem() != nullptr);
+  open_->setToolTip(QStringLiteral("Wczytuje kopię w miejsce konfiguracji tego urządzenia; "
+                                   "drugie urządzenie i bieżący plik zostają"));
+  buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
+  for (QPushButton *b : {restore_, open_}) b->setEnabled(list_->currentItem() != nullptr);
   layout->addWidget(buttons);
+  connect(restore_, &QPushButton::clicked, this, [this] { choice_ = Choice::Restore; });
+  connect(open_, &QPushButton::clicked, this, [this] { choice_ = Choice::Open; });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(list_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-  connect(list_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem *current) { open_->setEnabled(current != nullptr); });
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] {
+    choice_ = Choice::Open;
+    accept();
+  });
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+    for (QPushButton *b : {restore_, open_}) b->setEnabled(current != nullptr);
+  });
 }
 
 QString BackupsDialog::chosenPath() const {

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,6 +22,27 @@ namespace vr8 {
 namespace {
 
 enum Column { kDevice, kPage, kCaption, kCurrent, kOther, kKey, kColumns };
+
+// The name of what is compared: as wide as the dialog lets it be, cut with
+// "…" in the middle when longer, the whole name in its tooltip. However long
+// a backup's or a file's name, the dialog stays within a small screen.
+class ElidedLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  QSize sizeHint() const override {
+    return {qMin(QLabel::sizeHint().width(), 320), QLabel::sizeHint().height()};
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()));
+  }
+};
 
 QPushButton *button(const QString &text, const char *name, QWidget *parent) {
   auto *b = new QPushButton(text, parent);
@@ -43,7 +65,7 @@ CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
 
   auto *sources = new QHBoxLayout;
   sources->addWidget(new QLabel(QStringLiteral("Bieżąca konfiguracja porównana z:"), this));
-  source_ = new QLabel(this);
+  source_ = new ElidedLabel(this);
   source_->setObjectName(QStringLiteral("compareSource"));
   QFont bold = source_->font();
   bold.setBold(true);
@@ -121,9 +143,11 @@ CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
 }
 
 void CompareDialog::compareWithBaselines() {
+  refusals_->hide();
   other_.reset();
   only_.reset();
   source_->setText(QStringLiteral("stanem urządzeń (zmiany oczekujące na zapis)"));
+  source_->setToolTip(source_->text());
   compareAgain();
 }
 
@@ -133,13 +157,28 @@ bool CompareDialog::compareWithFile(const QString &path, std::optional<Device> o
     dialogs_.showError(this, r.error);
     return false;
   }
+  refusals_->hide();  // what was said of the other side before
   other_ = other;
   only_ = only;
-  source_->setToolTip(QDir::toNativeSeparators(path));
   source_->setText(only ? QStringLiteral("kopią zapasową (%1) %2")
                               .arg(DeviceWord(*only), QFileInfo(path).fileName())
                         : QFileInfo(path).fileName());
+  source_->setToolTip(QDir::toNativeSeparators(path));
   compareAgain();
+  return true;
+}
+
+bool CompareDialog::restoreBackup(const QString &path, Device device) {
+  if (!compareWithFile(path, device)) return false;
+  tickShown(true);
+  refusals_->setStyleSheet({});
+  refusals_->setText(QStringLiteral("Przywracanie kopii: zaznaczono wszystkie różnice. "
+                                    "„Zastosuj zaznaczone” przenosi je do konfiguracji, "
+                                    "a zapis w urządzeniu (%1) kończy przywracanie.")
+                         .arg(DeviceWord(device)));
+  refusals_->show();
+  apply_->setDefault(true);
+  apply_->setFocus();
   return true;
 }
 
@@ -152,7 +191,10 @@ void CompareDialog::chooseBackup() {
   BackupsDialog dialog(backupFolder_, this);
   if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
   const auto entry = ParseBackupFileName(QFileInfo(dialog.chosenPath()).fileName());
-  compareWithFile(dialog.chosenPath(), entry ? std::optional(entry->device) : std::nullopt);
+  if (entry && dialog.choice() == BackupsDialog::Choice::Restore)
+    restoreBackup(dialog.chosenPath(), entry->device);
+  else
+    compareWithFile(dialog.chosenPath(), entry ? std::optional(entry->device) : std::nullopt);
 }
 
 void CompareDialog::compareAgain() {
@@ -246,6 +288,7 @@ QStringList CompareDialog::applyTicked() {
   const QString what = other_ ? QStringLiteral("wartości z porównania")
                               : QStringLiteral("wycofanie zmian z porównania");
   const QStringList refusals = services_.apply(chosen, what);
+  refusals_->setStyleSheet(QStringLiteral("color: #a00000"));
   refusals_->setText(refusals.isEmpty() ? QString()
                                         : QStringLiteral("Nie przyjęto:\n") + refusals.join(u'\n'));
   refusals_->setVisible(!refusals.isEmpty());

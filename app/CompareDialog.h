@@ -33,6 +33,9 @@ public:
   // A file, or a backup of one device; a file that cannot be loaded is
   // refused with the reason (false).
   bool compareWithFile(const QString &path, std::optional<Device> only = std::nullopt);
+  // A backup of `device` put back: compared with it, every difference ticked,
+  // so that "Zastosuj zaznaczone" and a write restore it.
+  bool restoreBackup(const QString &path, Device device);
 
   QTreeWidget *rows() const { return rows_; }
   QComboBox *deviceFilter() const { return device_; }
@@ -63,7 +66,7 @@ private:
   std::optional<Device> only_;
   std::vector<FieldDifference> found_;
 
-  QLabel *source_;
+  QLabel *source_;  // cut to the dialog's width, the whole name in its tooltip
   QComboBox *device_;
   QComboBox *page_;
   QTreeWidget *rows_;

@@ -33,6 +33,7 @@ public:
 
   void read() override { sequencer_.startRead(); }
   void write() override { sequencer_.startWrite(); }
+  void writeOnly(Device device) override { sequencer_.startWriteOf(device); }
   void setClock() override { sequencer_.startClockSet(); }
   void readEvents() override { sequencer_.startEventRead(); }
   void stop() override { sequencer_.stop(); }

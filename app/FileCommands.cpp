@@ -3,6 +3,7 @@
 #include "app/ShellLink.h"
 #include "app/UnsavedQuestion.h"
 #include "images/WriteSafety.h"
+#include "images/DeviceBackups.h"
 #include "panel/PanelMap.h"
 
 #include <QFileDialog>
@@ -135,6 +136,16 @@ bool FileCommands::openPath(const QString &path, bool asCopy) {
   // loads changes nothing the installer did, so the file as shown counts as saved.
   Q_EMIT loaded();
   rememberSaved(file_.currentFileName);
+  return true;
+}
+
+bool FileCommands::openBackup(const QString &path, Device device) {
+  if (const FileResult result = LoadBackup(model_, device, path); !result) {
+    dialogs_.showError(owner_, result.error);
+    return false;
+  }
+  if (device == Device::Module) link_.configurationLoaded();
+  Q_EMIT loaded();
   return true;
 }
 

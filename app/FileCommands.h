@@ -53,6 +53,10 @@ public:
   // Loads a file without a question. As a copy (a backup), the file stays
   // as it is: the configuration gets no current file name, so Save asks for one.
   bool openPath(const QString &path, bool asCopy = false);
+  // Opens a backup of one device (LoadBackup): the other device's images,
+  // the current file and its name stay, so the configuration now differs
+  // from its file. No question first (confirmUnsaved is the caller's).
+  bool openBackup(const QString &path, Device device);
   // True when the images were written to a file.
   bool save();
   bool saveAs();

@@ -2,6 +2,7 @@
 
 #include "app/BackupsDialog.h"
 #include "app/CompareDialog.h"
+#include "app/ReportDialog.h"
 #include "app/EditHistory.h"
 #include "app/FileCommands.h"
 #include "app/FileDrop.h"
@@ -253,8 +254,14 @@ void MainWindow::openFile(const QString &path, bool asCopy) {
 
 void MainWindow::showBackups() {
   BackupsDialog dialog(guard_->backupFolder(), this);
-  if (dialog.exec() == QDialog::Accepted && !dialog.chosenPath().isEmpty())
-    openFile(dialog.chosenPath(), true);
+  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
+  const QString path = dialog.chosenPath();
+  const auto entry = ParseBackupFileName(QFileInfo(path).fileName());
+  if (!entry) return openFile(path, true);
+  if (dialog.choice() == BackupsDialog::Choice::Restore)
+    showCompare()->restoreBackup(path, entry->device);
+  else if (files_->confirmUnsaved())
+    files_->openBackup(path, entry->device);
 }
 
 CompareDialog *MainWindow::showCompare() {
@@ -268,6 +275,8 @@ CompareDialog *MainWindow::showCompare() {
 }
 
 void MainWindow::saveReport() {
+  ReportDialog choice(this);
+  if (choice.exec() != QDialog::Accepted) return;
   const QFileInfo current(file_.currentFileName);
   const QString suggested = current.fileName().isEmpty()
                                 ? QStringLiteral("raport.pdf")
@@ -282,7 +291,7 @@ void MainWindow::saveReport() {
   }
   const QString suffix = QFileInfo(path).suffix().toLower();
   const auto format = suffix == u"html" || suffix == u"htm" ? ReportFormat::Html : ReportFormat::Pdf;
-  const QString refused = WriteReport(model_, current.fileName(), path, format);
+  const QString refused = WriteReport(model_, current.fileName(), path, format, choice.options());
   if (!refused.isEmpty())
     dialogs_.showError(this, refused);
   else

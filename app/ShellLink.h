@@ -1,5 +1,6 @@
 #pragma once
 #include "app/IdleRules.h"
+#include "images/DeviceModel.h"
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,9 @@ public:
   // Toolbar and menu commands.
   virtual void read() = 0;
   virtual void write() = 0;
+  // Write one device alone where a write would reach both: the installer
+  // declined the other.
+  virtual void writeOnly(Device device) = 0;
   virtual void setClock() = 0;
   virtual void readEvents() = 0;
   virtual void stop() = 0;

@@ -28,26 +28,34 @@ std::vector<Device> TransferGuard::writeTargets() const {
 
 void TransferGuard::write() {
   const std::vector<Device> targets = writeTargets();
-  const std::vector<Device> unseen = UnseenDevices(model_, seen_, targets);
-  if (!unseen.empty() && !prompts_.ask(Prompts::Kind::Warning, UnseenWriteQuestion(unseen), false))
-    return;
-  // What the devices hold before the write, as far as the program knows it.
+  // Each device that would get memory nobody has seen is asked about on its
+  // own: "Nie" for one leaves the other's write as it was.
+  std::vector<Device> written;
   for (Device d : targets)
-    if (!WritesUnseenMemory(model_, seen_, d)) backup(d);
-  link_.write();
+    if (!WritesUnseenMemory(model_, seen_, d) ||
+        prompts_.ask(Prompts::Kind::Warning, UnseenWriteQuestion({d}), false))
+      written.push_back(d);
+  if (written.empty()) return;
+  // What the devices hold before the write, as far as the program knows it.
+  for (Device d : written)
+    if (!WritesUnseenMemory(model_, seen_, d)) backup(d, BackupKind::BeforeWrite);
+  if (written.size() == targets.size())
+    link_.write();
+  else
+    link_.writeOnly(written.front());
 }
 
 void TransferGuard::operationFinished(int operation) {
   if (operation != kReadPanel && operation != kReadModule) return;
   const Device device = operation == kReadPanel ? Device::Panel : Device::Module;
   seen_.markRead(device);
-  backup(device);
+  backup(device, BackupKind::AfterRead);
 }
 
-void TransferGuard::backup(Device device) {
+void TransferGuard::backup(Device device, BackupKind kind) {
   QString path;
-  const FileResult r =
-      WriteBackup(model_, device, backupFolder(), QDateTime::currentDateTime(), &path);
+  const FileResult r = WriteBackup(model_, device, backupFolder(), QDateTime::currentDateTime(),
+                                   &path, kBackupsKept, kind);
   if (r)
     Q_EMIT backupWritten(path);
   else

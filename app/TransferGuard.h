@@ -1,4 +1,5 @@
 #pragma once
+#include "images/DeviceBackups.h"
 #include "images/WriteSafety.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ private:
   void operationFinished(int operation);
   // The devices a Write will go to on the link as it is now.
   std::vector<Device> writeTargets() const;
-  void backup(Device device);
+  void backup(Device device, BackupKind kind);
 
   DeviceModel &model_;
   ShellLink &link_;

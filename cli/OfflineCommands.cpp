@@ -151,8 +151,11 @@ int CmdDecodeEvents(const QStringList &args) {
   return kExitDone;
 }
 
-int CmdReport(const QStringList &args) {
-  const char *usage = "usage: vr8q2-cli report FILE --pdf OUT | --html OUT";
+int CmdReport(const QStringList &given) {
+  const char *usage = "usage: vr8q2-cli report FILE --pdf OUT | --html OUT [--show-secrets]";
+  QStringList args = given;
+  ReportOptions options;
+  options.showSecrets = args.removeAll(QStringLiteral("--show-secrets")) > 0;
   if (args.size() != 3 || (args[1] != u"--pdf" && args[1] != u"--html")) return fail(usage);
   if (SameFile(args[0], args[2]))
     return fail(QStringLiteral("the report would overwrite its input %1; name another file")
@@ -161,7 +164,8 @@ int CmdReport(const QStringList &args) {
   auto model = loadOrFail(args[0], code);
   if (!model) return code;
   const QString refused = WriteReport(*model, QFileInfo(args[0]).fileName(), args[2],
-                                      args[1] == u"--pdf" ? ReportFormat::Pdf : ReportFormat::Html);
+                                      args[1] == u"--pdf" ? ReportFormat::Pdf : ReportFormat::Html,
+                                      options);
   return refused.isEmpty() ? kExitDone : fail(refused);
 }
 

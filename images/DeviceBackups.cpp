@@ -25,6 +25,16 @@ QString fileWord(Device device) {
   return device == Device::Panel ? QStringLiteral("centrala") : QStringLiteral("modul");
 }
 
+// The kind's word in file names.
+QString kindWord(BackupKind kind) {
+  switch (kind) {
+    case BackupKind::AfterRead: return QStringLiteral("po-odczycie");
+    case BackupKind::BeforeWrite: return QStringLiteral("przed-zapisem");
+    case BackupKind::Unknown: break;
+  }
+  return {};
+}
+
 QString safeIdentifier(const QString &identifier) {
   QString safe;
   for (const QChar c : identifier.trimmed())
@@ -47,20 +57,27 @@ QString DeviceIdentifier(const DeviceModel &model, Device device) {
   return field ? ShowField(model, *field, true).trimmed() : QString();
 }
 
-QString BackupFileName(Device device, const QString &identifier, const QDateTime &when) {
+QString BackupKindWords(BackupKind kind) { return kindWord(kind).replace(u'-', u' '); }
+
+QString BackupFileName(Device device, const QString &identifier, const QDateTime &when,
+                       BackupKind kind) {
+  const QString word = kindWord(kind);
   return fileWord(device) + u'-' + safeIdentifier(identifier) + u'-' + when.toString(kTimeFormat) +
-         QStringLiteral(".r8j");
+         (word.isEmpty() ? QString() : u'-' + word) + QStringLiteral(".r8j");
 }
 
 std::optional<BackupEntry> ParseBackupFileName(const QString &fileName) {
-  static const QRegularExpression pattern(QStringLiteral(
-      R"(^(centrala|modul)-(.+)-(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)(_\d+)?\.r8j$)"));
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^(centrala|modul)-(.+)-(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d))"
+                     R"((-po-odczycie|-przed-zapisem)?(_\d+)?\.r8j$)"));
   const QRegularExpressionMatch m = pattern.match(fileName);
   if (!m.hasMatch()) return std::nullopt;
   BackupEntry entry;
   entry.device = m.captured(1) == u"centrala" ? Device::Panel : Device::Module;
   entry.identifier = m.captured(2);
   entry.when = QDateTime::fromString(m.captured(3), kTimeFormat);
+  if (m.captured(4) == u"-po-odczycie") entry.kind = BackupKind::AfterRead;
+  if (m.captured(4) == u"-przed-zapisem") entry.kind = BackupKind::BeforeWrite;
   if (!entry.when.isValid()) return std::nullopt;
   return entry;
 }
@@ -91,13 +108,21 @@ std::vector<BackupEntry> ListBackups(const QString &folder) {
   return entries;
 }
 
+FileResult LoadBackup(DeviceModel &model, Device device, const QString &path) {
+  DeviceModel file;
+  if (const FileResult r = LoadImages(file, path); !r) return r;
+  model.image(device) = file.image(device);
+  model.baseline(device) = file.baseline(device);
+  return {};
+}
+
 FileResult WriteBackup(const DeviceModel &model, Device device, const QString &folder,
-                       const QDateTime &when, QString *writtenPath, int kept) {
+                       const QDateTime &when, QString *writtenPath, int kept, BackupKind kind) {
   if (!QDir().mkpath(folder))
     return FileResult::failure(
         QStringLiteral("Nie można utworzyć folderu kopii zapasowych %1.").arg(folder));
   const QString identifier = DeviceIdentifier(model, device);
-  const QString name = BackupFileName(device, identifier, when);
+  const QString name = BackupFileName(device, identifier, when, kind);
   QString path = QDir(folder).filePath(name);
   // Two backups within one second keep both: "_2", "_3"... before the extension.
   for (int n = 2; QFileInfo::exists(path); ++n)

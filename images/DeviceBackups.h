@@ -26,17 +26,25 @@ QString BackupFolder(const QString &dataFolder);
 // it has none.
 QString DeviceIdentifier(const DeviceModel &model, Device device);
 
+// When a backup was taken: after a complete read, or before a write. The
+// file name says it; files named before it did (and those of the command-line
+// tool) say nothing.
+enum class BackupKind { Unknown, AfterRead, BeforeWrite };
+
 // One backup file.
 struct BackupEntry {
   QString path;
   Device device = Device::Panel;
   QString identifier;  // as in the file name; "bez-numeru" for none
   QDateTime when;
+  BackupKind kind = BackupKind::Unknown;
 };
 
-// "centrala-1234-2024-05-01_12-30-05.r8j", "modul-Q2ABCDEF-...": the device,
-// its identifier (only letters, digits and "_"), the local time.
-QString BackupFileName(Device device, const QString &identifier, const QDateTime &when);
+// "centrala-1234-2024-05-01_12-30-05-po-odczycie.r8j", "modul-Q2ABCDEF-...":
+// the device, its identifier (only letters, digits and "_"), the local time
+// and, when known, the kind ("po-odczycie", "przed-zapisem").
+QString BackupFileName(Device device, const QString &identifier, const QDateTime &when,
+                       BackupKind kind = BackupKind::Unknown);
 // Reads a name made by BackupFileName; nothing for any other file name.
 std::optional<BackupEntry> ParseBackupFileName(const QString &fileName);
 
@@ -48,12 +56,19 @@ DeviceModel BackupContents(const DeviceModel &model, Device device);
 // receives the new file's path.
 FileResult WriteBackup(const DeviceModel &model, Device device, const QString &folder,
                        const QDateTime &when, QString *writtenPath = nullptr,
-                       int kept = kBackupsKept);
+                       int kept = kBackupsKept, BackupKind kind = BackupKind::Unknown);
+
+// Opens a backup of `device`: that device's image and baseline take the
+// file's; the other device's stay as they are.
+// A file that cannot be loaded changes nothing.
+FileResult LoadBackup(DeviceModel &model, Device device, const QString &path);
 
 // Every backup in the folder, newest first.
 std::vector<BackupEntry> ListBackups(const QString &folder);
 
 // "centrala" or "moduł" for the user; "centrala"/"modul" in file names.
 QString DeviceWord(Device device);
+// "po odczycie", "przed zapisem", "" for the user.
+QString BackupKindWords(BackupKind kind);
 
 }  // namespace vr8

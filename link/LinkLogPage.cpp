@@ -7,7 +7,7 @@
 #include "link/PanelFrame.h"
 
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
+#include "link/LogView.h"
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,8 +34,8 @@ LinkLogPage::LinkLogPage(LinkSequencer &sequencer, DeviceModel &model, QWidget *
   column->addWidget(memo_, 1);
 
   LinkLog &log = sequencer_.linkLog();
-  connect(&log, &LinkLog::lineAdded, memo_, &QPlainTextEdit::appendPlainText);
-  connect(&log, &LinkLog::cleared, memo_, &QPlainTextEdit::clear);
+  connect(&log, &LinkLog::lineAdded, memo_, &LogView::appendPlainText);
+  connect(&log, &LinkLog::cleared, memo_, &LogView::clear);
 }
 
 void LinkLogPage::addButton(const char *name, const QString &caption,

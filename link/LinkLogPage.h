@@ -1,10 +1,11 @@
 #pragma once
 #include <QWidget>
 
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vr8 {
+
+class LogView;
 
 class DeviceModel;
 class LinkSequencer;
@@ -17,7 +18,7 @@ class LinkLogPage : public QWidget {
 public:
   LinkLogPage(LinkSequencer &sequencer, DeviceModel &model, QWidget *parent = nullptr);
 
-  QPlainTextEdit *memo() const { return memo_; }
+  LogView *memo() const { return memo_; }
 
   // The test buttons.
   void SendOkClick();    // "Send 'OK'": the answer to a status frame
@@ -33,7 +34,7 @@ private:
 
   LinkSequencer &sequencer_;
   DeviceModel &model_;
-  QPlainTextEdit *memo_;
+  LogView *memo_;
   QWidget *buttons_;
 };
 

@@ -124,7 +124,15 @@ void LinkSequencer::startTransfer(quint8 moduleOperation, quint8 panelOperation)
 
 void LinkSequencer::startRead() { startTransfer(kReadModule, kReadPanel); }
 
-void LinkSequencer::startWrite() { startTransfer(kWriteModule, kWritePanel); }
+void LinkSequencer::startWrite() {
+  passedOver_.reset();
+  startTransfer(kWriteModule, kWritePanel);
+}
+
+void LinkSequencer::startWriteOf(Device device) {
+  passedOver_ = device == Device::Panel ? Device::Module : Device::Panel;
+  startTransfer(kWriteModule, kWritePanel);
+}
 
 // Event log and clock: the panel's only.
 void LinkSequencer::requestPanelOperation(quint8 operation) {
@@ -144,6 +152,7 @@ void LinkSequencer::startEventRead() { requestPanelOperation(kReadEvents); }
 void LinkSequencer::startClockSet() { requestPanelOperation(kSetClock); }
 
 void LinkSequencer::stop() {
+  passedOver_.reset();
   DeferredOperation = kIdle;
   PendingOperation = kIdle;
   CurrentOperation = kIdle;

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace vr8 {
 
 // What the sequencer is doing or is asked to do next (CurrentOperation,
@@ -64,6 +66,9 @@ public:
   // --- Commands ---
   void startRead();       // read: the module (and over TCP/IP then the panel), or the panel
   void startWrite();      // write: likewise
+  // Write one device only, where a write would reach both (TCP/IP) or the
+  // line does not tell yet which one answers: the other is passed over.
+  void startWriteOf(Device device);
   void startEventRead();   // read the panel's event log
   void startClockSet();   // set the panel's clock
   void stop();            // Stop: every operation code back to idle
@@ -189,6 +194,7 @@ private:
   Scheduled scheduled_ = Scheduled::None;
   bool statusPolling_ = false;
   bool writeAll_ = false;
+  std::optional<Device> passedOver_;  // the device the running write leaves alone
   bool stepGuard_ = false;
   int waitingEvents_ = 0;
   int progressMinimum_ = 0;

@@ -155,6 +155,16 @@ void LinkSequencer::runOperation() {
       SendModuleFrame(BlockRequest(kModuleReadBlock, BlockCounter));
       return;
     case kWriteModule:
+      if (passedOver_ == Device::Module) {
+        // Nothing goes to the module; over TCP/IP the panel behind it follows.
+        CurrentOperation = kIdle;
+        if (IsTcpLink()) {
+          PendingOperation = kWritePanel;
+          BlockCounter = 0;
+          runDirectStep();
+        }
+        return;
+      }
       runWriteModule();
       return;
     case kReadPanel:
@@ -162,6 +172,10 @@ void LinkSequencer::runOperation() {
       sendPanelBlockRequest();
       return;
     case kWritePanel:
+      if (passedOver_ == Device::Panel) {
+        CurrentOperation = kIdle;
+        return;
+      }
       setProgress(BlockCounter);
       setProgressRange(0, kPanelConfigBlocks);
       if (BlockCounter >= kPanelConfigBlocks) {

@@ -1,66 +1,105 @@
 #include "report/ConfigReport.h"
 
-#include "images/Accessors.h"
 #include "images/ConfigCompare.h"
-#include "images/Field.h"
+#include "images/Accessors.h"
 
 #include <QLocale>
-#include <QStringList>
+
+#include <vector>
 
 namespace vr8 {
 namespace {
 
 QString Html(const QString &text) { return text.toHtmlEscaped(); }
 
-// The pages of one device in the order their first field comes in the table.
-QStringList PagesOf(Device device) {
-  QStringList pages;
-  for (const Field &f : AllFields())
-    if (f.device == device && !pages.contains(FieldPage(f))) pages << FieldPage(f);
-  return pages;
+// A value, and for a pending edit the star, the changed colour and what the
+// device holds beneath it. An empty setting reads "—"; an empty grid cell stays blank.
+// A grid's cells keep their value on one line (an input's name, a code).
+QString Cell(const ReportCell &cell, bool setting) {
+  QString value = cell.value.isEmpty() && setting ? QStringLiteral("—") : Html(cell.value);
+  const QString td = setting ? QStringLiteral("<td") : QStringLiteral("<td nowrap");
+  if (!cell.pending) return td + QStringLiteral(">%1</td>").arg(value);
+  value += QStringLiteral(" <b>*</b><br><i>w urządzeniu: %1</i>")
+               .arg(cell.deviceValue.isEmpty() ? QStringLiteral("—") : Html(cell.deviceValue));
+  return td + QStringLiteral(" bgcolor=\"#%1\">%2</td>")
+      .arg(kChangedColourRgb, 6, 16, QLatin1Char('0'))
+      .arg(value);
 }
 
-QString Row(const DeviceModel &model, const Field &f) {
-  const bool pending = FieldDiffers(model, f);
-  QString value = Html(ReadableValue(f, ShowField(model, f)));
-  if (pending)
-    value += QStringLiteral("<br><i>w urządzeniu: %1</i>")
-                 .arg(Html(ReadableValue(f, ShowField(model, f, true))));
-  const QString colour =
-      pending ? QStringLiteral(" bgcolor=\"#%1\"").arg(kChangedColourRgb, 6, 16, QLatin1Char('0'))
-              : QString();
-  return QStringLiteral("<tr%1><td>%2%3</td><td>%4</td><td><small>%5</small></td></tr>\n")
-      .arg(colour, Html(f.caption), pending ? QStringLiteral(" <b>*</b>") : QString(), value,
-           Html(f.key));
+// A grid's columns share the page by what they hold: the longest value or
+// header word of each, so that a name is not broken while a mark column
+// takes a letter's room.
+std::vector<int> ColumnWidths(const ReportTable &table) {
+  std::vector<int> longest;
+  for (const QString &header : table.headers) {
+    int word = 1;
+    for (const QString &part : header.split(u' ')) word = qMax(word, int(part.size()));
+    longest.push_back(word);
+  }
+  for (const ReportRow &row : table.rows) {
+    longest[0] = qMax(longest[0], int(row.label.size()));
+    for (std::size_t c = 0; c < row.cells.size(); ++c)
+      longest[c + 1] = qMax(longest[c + 1], int(row.cells[c].value.size()));
+  }
+  int sum = 0;
+  for (int n : longest) sum += n + 1;  // a blank's room beside each
+  std::vector<int> widths;
+  for (int n : longest) widths.push_back(qMax(1, 100 * (n + 1) / sum));
+  return widths;
+}
+
+// A record table's title is left out where the page has the same name ("Wejścia").
+QString Table(const ReportTable &table, const QString &page) {
+  const bool settings = table.title.isEmpty();
+  QString html;
+  if (!settings && table.title != page) html += QStringLiteral("<h4>%1</h4>\n").arg(Html(table.title));
+  html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">\n<tr>");
+  const std::vector<int> widths = ColumnWidths(table);
+  for (int c = 0; c < table.headers.size(); ++c)
+    html += settings ? QStringLiteral("<th>%1</th>").arg(Html(table.headers[c]))
+                     : QStringLiteral("<th width=\"%1%\">%2</th>").arg(widths[c]).arg(Html(table.headers[c]));
+  html += QStringLiteral("</tr>\n");
+  for (const ReportRow &row : table.rows) {
+    html += QStringLiteral("<tr><td>%1</td>").arg(Html(row.label));
+    for (const ReportCell &cell : row.cells) html += Cell(cell, settings);
+    html += QStringLiteral("</tr>\n");
+  }
+  return html + QStringLiteral("</table>\n");
 }
 
 }  // namespace
 
 QString ConfigurationReportHtml(const DeviceModel &model, const QString &source,
-                                const QDateTime &when) {
+                                const QDateTime &when, const ReportOptions &options) {
   const int pending = int(PendingEdits(model).size());
   QString html = QStringLiteral(
       "<html><head><meta charset=\"utf-8\"><title>Konfiguracja VR8Q2</title></head><body>\n"
       "<h1>Konfiguracja VR8Q2</h1>\n<p>");
-  html += QStringLiteral("Konfiguracja: %1<br>\n").arg(Html(source.isEmpty() ? QStringLiteral("(nie zapisana)") : source));
+  html += QStringLiteral("Konfiguracja: %1<br>\n")
+              .arg(Html(source.isEmpty() ? QStringLiteral("(nie zapisana)") : source));
   html += QStringLiteral("Sporządzono: %1<br>\n")
               .arg(QLocale(QLocale::Polish).toString(when, QStringLiteral("yyyy-MM-dd HH:mm")));
   html += pending ? QStringLiteral("Zmiany nie zapisane w urządzeniach: %1, oznaczone * i kolorem; "
                                    "pod wartością ta, którą ma urządzenie.")
                         .arg(pending)
                   : QStringLiteral("Brak zmian nie zapisanych w urządzeniach.");
+  if (!options.showSecrets)
+    html += QStringLiteral("<br>\nHasła, kody PIN i klucze są ukryte (%1).")
+                .arg(QString::fromUtf16(kMaskedSecret));
+  html += QStringLiteral("<br>\nPominięto puste pozycje: zdarzenia SMS bez kodu, telefony bez numeru, "
+                         "użytkowników bez nazwy i hasła, zdarzenia bez kodów, komendy SMS bez treści.");
   html += QStringLiteral("</p>\n");
-  for (Device device : {Device::Panel, Device::Module}) {
-    html += QStringLiteral("<h2>%1</h2>\n").arg(device == Device::Panel ? QStringLiteral("Centrala VR8+")
-                                                                          : QStringLiteral("Moduł Q2+"));
-    for (const QString &page : PagesOf(device)) {
-      html += QStringLiteral("<h3>%1</h3>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
-                             "width=\"100%\">\n<tr><th>Ustawienie</th><th>Wartość</th><th>Klucz</th></tr>\n")
-                  .arg(Html(page));
-      for (const Field &f : AllFields())
-        if (f.device == device && FieldPage(f) == page) html += Row(model, f);
-      html += QStringLiteral("</table>\n");
-    }
+  Device shown = Device::Module;
+  bool first = true;
+  for (const ReportPage &page : BuildReport(model, options)) {
+    if (first || page.device != shown)
+      html += QStringLiteral("<h2>%1</h2>\n").arg(page.device == Device::Panel
+                                                      ? QStringLiteral("Centrala VR8+")
+                                                      : QStringLiteral("Moduł Q2+"));
+    first = false;
+    shown = page.device;
+    html += QStringLiteral("<h3>%1</h3>\n").arg(Html(page.name));
+    for (const ReportTable &table : page.tables) html += Table(table, page.name);
   }
   return html + QStringLiteral("</body></html>\n");
 }

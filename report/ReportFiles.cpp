@@ -13,8 +13,9 @@
 namespace vr8 {
 
 QString WriteReport(const DeviceModel &model, const QString &source, const QString &path,
-                    ReportFormat format) {
-  const QString html = ConfigurationReportHtml(model, source, QDateTime::currentDateTime());
+                    ReportFormat format, const ReportOptions &options) {
+  const QString html =
+      ConfigurationReportHtml(model, source, QDateTime::currentDateTime(), options);
   QByteArray bytes;
   if (format == ReportFormat::Html) {
     bytes = html.toUtf8();

@@ -1,5 +1,6 @@
 #pragma once
 #include "images/DeviceModel.h"
+#include "report/ReportRows.h"
 
 #include <QString>
 
@@ -11,6 +12,6 @@ enum class ReportFormat { Html, Pdf };
 // HTML file in UTF-8, or an A4 PDF laid out by QTextDocument (which needs a
 // QGuiApplication). Empty when written, otherwise why not, in Polish.
 QString WriteReport(const DeviceModel &model, const QString &source, const QString &path,
-                    ReportFormat format);
+                    ReportFormat format, const ReportOptions &options = {});
 
 }  // namespace vr8

@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
+#include "link/LogView.h"
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,7 +38,7 @@ TcpClientWindow::TcpClientWindow(ClientBridge &bridge, QWidget *parent)
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { bridge_.relaySerial = on; });
   connect(Button1, &QPushButton::clicked, &bridge_, &ClientBridge::start);
   connect(Button2, &QPushButton::clicked, &bridge_, &ClientBridge::stop);
-  connect(&bridge_, &ClientBridge::logLine, Memo1, &QPlainTextEdit::appendPlainText);
+  connect(&bridge_, &ClientBridge::logLine, Memo1, &LogView::appendPlainText);
 }
 
 }  // namespace vr8

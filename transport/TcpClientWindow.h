@@ -2,10 +2,11 @@
 #include <QWidget>
 
 class QCheckBox;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vr8 {
+
+class LogView;
 
 class ClientBridge;
 
@@ -18,14 +19,14 @@ class TcpClientWindow : public QWidget {
 public:
   explicit TcpClientWindow(ClientBridge &bridge, QWidget *parent = nullptr);
 
-  QPlainTextEdit *memo() const { return Memo1; }
+  LogView *memo() const { return Memo1; }
   QCheckBox *relayBox() const { return CheckBox1; }
   QPushButton *startButton() const { return Button1; }
   QPushButton *stopButton() const { return Button2; }
 
 private:
   ClientBridge &bridge_;
-  QPlainTextEdit *Memo1;
+  LogView *Memo1;
   QCheckBox *CheckBox1;
   QPushButton *Button1;
   QPushButton *Button2;

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include "link/LogView.h"
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -72,8 +72,8 @@ TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore posi
   connect(BitBtn2, &QPushButton::clicked, this, &TcpServerWindow::BitBtn2Click);
   connect(SE_port, &QSpinBox::valueChanged, this, &TcpServerWindow::SE_portChange);
   connect(SE_port, &QSpinBox::editingFinished, this, &TcpServerWindow::SE_portExit);
-  connect(&server_, &TcpServerLink::logLine, Memo1, &QPlainTextEdit::appendPlainText);
-  connect(&server_, &TcpServerLink::logCleared, Memo1, &QPlainTextEdit::clear);
+  connect(&server_, &TcpServerLink::logLine, Memo1, &LogView::appendPlainText);
+  connect(&server_, &TcpServerLink::logCleared, Memo1, &LogView::clear);
   connect(&server_, &TcpServerLink::stateChanged, this, &TcpServerWindow::showState);
   connect(&server_, &TcpServerLink::socketError, this, &TcpServerWindow::showSocketError);
 

@@ -3,12 +3,13 @@
 
 #include <functional>
 
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QStatusBar;
 
 namespace vr8 {
+
+class LogView;
 
 class LinkTransports;
 class TcpServerLink;
@@ -41,7 +42,7 @@ public:
   // The port toggle shows the window (TCP/IP chosen); choosing RS-232 hides it.
   void connectTo(LinkTransports &transports);
 
-  QPlainTextEdit *memo() const { return Memo1; }
+  LogView *memo() const { return Memo1; }
   QSpinBox *portField() const { return SE_port; }
   QPushButton *startButton() const { return BitBtn1; }
   QPushButton *stopButton() const { return BitBtn2; }
@@ -63,7 +64,7 @@ private:
   TcpServerLink &server_;
   WindowPositionStore positions_;
   bool placed_ = false;  // the position store has placed it
-  QPlainTextEdit *Memo1;
+  LogView *Memo1;
   QSpinBox *SE_port;
   QPushButton *BitBtn1;
   QPushButton *BitBtn2;

@@ -4,15 +4,18 @@
 // is polled for as long as the run lasts. VmRSS is read every few seconds.
 //
 //   bench_desktop_memory [minutes (10)] [seconds between samples (10)] [minutes before sampling (0)]
+//   bench_desktop_memory empty
 //
 // Prints one line per sample, then the first, last, smallest and largest of
 // the samples taken after the warm-up, both of VmRSS and of the heap's bytes
 // in use (glibc's mallinfo2: what the program really holds, without the freed
 // pages the allocator keeps for later). The log views fill to their limit of
 // lines first, which takes about 21 minutes with the module polled twice a
-// second. After that the heap stays flat while VmRSS climbs slowly and drops
-// by half a megabyte now and then: each log view's text document only appends
-// to its text buffer and compacts it once the buffer is nearly full.
+// second. The log views keep their lines in a ring (a frame dump as its
+// bytes) and paint only the rows on view, so once full they hold as much as
+// they free and VmRSS stays flat. The last line gives the peak
+// (VmHWM); "empty" prints the same figures for an empty Qt window of the
+// main window's size, shown for five seconds, to hold them against.
 // The program's settings go to a scratch folder, not the user's own.
 #include "app/DeviceLink.h"
 #include "app/MainWindow.h"
@@ -29,7 +32,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "link/LogView.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,14 +44,17 @@
 
 namespace {
 
-// VmRSS of this process in kB, or -1.
-long residentKb() {
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long statusKb(const char *name) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray prefix = QByteArray(name) + ':';
   for (const QByteArray &line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
   return -1;
 }
+
+long residentKb() { return statusKb("VmRSS"); }
 
 // Checks the "TCP/IP" item of the link menu, as the installer does.
 bool chooseTcpFromMenu(vr8::MainWindow &window) {
@@ -89,6 +95,15 @@ int main(int argc, char **argv) {
   qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toUtf8());
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
+  if (args.size() > 1 && args.at(1) == u"empty") {
+    QWidget empty;
+    empty.resize(vr8::MainWindow::kDesignWidth, vr8::MainWindow::kDesignHeight);
+    empty.show();
+    QTimer::singleShot(5000, &app, &QCoreApplication::quit);
+    app.exec();
+    std::printf("empty Qt window: VmRSS %ld kB, peak (VmHWM) %ld kB\n", residentKb(), statusKb("VmHWM"));
+    return 0;
+  }
   const double minutes = args.size() > 1 ? args.at(1).toDouble() : 10.0;
   const int everySeconds = args.size() > 2 ? args.at(2).toInt() : 10;
   const double warmUpMinutes = args.size() > 3 ? args.at(3).toDouble() : 0.0;
@@ -134,8 +149,8 @@ int main(int argc, char **argv) {
   // line limit; memory can only be flat once they are full.
   const auto logLines = [&window] {
     QStringList counts;
-    for (const QPlainTextEdit *memo : window.findChildren<QPlainTextEdit *>(QStringLiteral("Memo1")))
-      counts << QString::number(memo->document()->blockCount());
+    for (const vr8::LogView *memo : window.findChildren<vr8::LogView *>(QStringLiteral("Memo1")))
+      counts << QString::number(memo->lineCount());
     return counts.join(u'/');
   };
   auto sample = [&] {
@@ -160,7 +175,7 @@ int main(int argc, char **argv) {
 
   module.terminate();
   module.waitForFinished(3000);
-  std::printf("VmRSS: %s\nheap in use: %s\n%d module answers\n", qPrintable(resident.summary()),
-              qPrintable(heap.summary()), polls);
+  std::printf("VmRSS: %s\nheap in use: %s\n%d module answers\npeak (VmHWM) %ld kB\n",
+              qPrintable(resident.summary()), qPrintable(heap.summary()), polls, statusKb("VmHWM"));
   return 0;
 }

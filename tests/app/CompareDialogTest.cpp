@@ -10,6 +10,10 @@
 #include "images/ConfigFile.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -91,6 +95,28 @@ TEST_F(CompareDialogTest, AFileThatCannotBeLoadedIsRefusedWithItsReason) {
   EXPECT_FALSE(dialog->compareWithFile(temp.path(QStringLiteral("missing.r8j"))));
   EXPECT_EQ(dialogs.messages.size(), 1);
   dialog->close();
+}
+
+// However long the name of the file or backup compared with, the dialog
+// fits a 1024x768 screen: the name is cut and its tooltip holds all of it.
+TEST_F(CompareDialogTest, ALongNameIsCutToFitASmallScreenWithTheWholeNameInItsTooltip) {
+  const QString longName = QStringLiteral("budynek-biurowy-ul-dluga-") + QString(150, u'x') +
+                           QStringLiteral("-koniec.r8j");
+  ASSERT_TRUE(QFile::copy(otherPath, temp.path(longName)));
+  CompareDialog *dialog = window->showCompare();
+  ASSERT_TRUE(dialog->compareWithFile(temp.path(longName)));
+  EXPECT_LE(dialog->minimumSizeHint().width(), 1024);
+  EXPECT_LE(dialog->sizeHint().width(), 1024);
+  dialog->resize(1000, 700);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_LE(dialog->width(), 1024);
+  auto *source = dialog->findChild<QLabel *>(QStringLiteral("compareSource"));
+  ASSERT_NE(source, nullptr);
+  EXPECT_LE(source->geometry().right(), dialog->width());
+  EXPECT_TRUE(source->toolTip().endsWith(longName));
+  // The columns of values are capped too (the last one takes what is left).
+  for (int c = 0; c + 1 < dialog->rows()->columnCount(); ++c)
+    EXPECT_LE(dialog->rows()->columnWidth(c), 320) << c;
 }
 
 }  // namespace

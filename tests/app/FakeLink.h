@@ -17,6 +17,7 @@ public:
 
   void read() override { ++reads; }
   void write() override { ++writes; }
+  void writeOnly(Device device) override { writtenAlone << device; }
   void setClock() override { ++clockSets; }
   void readEvents() override { ++eventReads; }
   void stop() override { ++stops; }
@@ -33,6 +34,7 @@ public:
   LinkSnapshot state;
   QString identity;
   Progress gauge;
+  QList<Device> writtenAlone;
   int timerEnables = 0, reads = 0, writes = 0, toggles = 0, loadsSeen = 0, portSettingsStored = 0;
   int clockSets = 0, eventReads = 0, stops = 0;
 };

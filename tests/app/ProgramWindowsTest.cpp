@@ -17,12 +17,10 @@
 
 #include <QFontMetrics>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "link/LogView.h"
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace vr8 {
@@ -82,14 +80,18 @@ TEST_F(ProgramWindowsTest, LogLinesAreWrappedNotCutAtTheDesignSize) {
   program.link().sequencer()->linkLog().addDump(QStringLiteral("RX: "), frame);
   auto *page = qobject_cast<LinkLogPage *>(showNode(kNodeLog));
   ASSERT_NE(page, nullptr);
-  QPlainTextEdit *memo = page->memo();
-  const QTextBlock last = memo->document()->lastBlock();
-  ASSERT_TRUE(last.text().endsWith(QStringLiteral("5A ")));
-  const QTextLayout *layout = last.layout();
-  ASSERT_GT(layout->lineCount(), 1);
-  for (int i = 0; i < layout->lineCount(); ++i)
-    EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
-  EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+  LogView *memo = page->memo();
+  const QString last = memo->toPlainText().split(u'\n').last();
+  ASSERT_TRUE(last.endsWith(QStringLiteral("5A ")));
+  EXPECT_GT(memo->rowCount(), memo->lineCount());  // the dump takes several rows
+  const QFontMetrics metrics(memo->font());
+  const QStringList rows = WrapLine(last, memo->columnCount());
+  ASSERT_GT(rows.size(), 1);
+  for (const QString &row : rows) {
+    EXPECT_LE(metrics.horizontalAdvance(row.trimmed()), memo->viewport()->width() - 2) << row.toStdString();
+    EXPECT_TRUE(row == rows.last() || row.endsWith(u' '));  // broken between two bytes
+  }
+  EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // Without a kept position the TCP/IP server window opens where it hides none

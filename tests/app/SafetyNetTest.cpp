@@ -5,6 +5,7 @@
 
 #include "../support/TempDir.h"
 #include "app/BackupsDialog.h"
+#include "app/CompareDialog.h"
 #include "app/FileDrop.h"
 #include "app/IdleUpdater.h"
 #include "app/MainToolbar.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QtTest/QTest>
 #include <functional>
 
 namespace vr8::test {
@@ -65,6 +67,24 @@ protected:
     });
     action();
     return q;
+  }
+
+  // Runs `action`; each message box it opens, in turn, gets the next of
+  // `answers` pressed (No once they run out). Returns every question asked.
+  std::vector<Question> answeringEach(const std::vector<QMessageBox::StandardButton> &answers,
+                                     const std::function<void()> &action) {
+    std::vector<Question> asked;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      asked.push_back({true, box->text(), box->defaultButton() == box->button(QMessageBox::No)});
+      box->button(asked.size() <= answers.size() ? answers[asked.size() - 1] : QMessageBox::No)->click();
+    });
+    look.start();
+    action();
+    return asked;
   }
 
   QString backupFolder() const { return BackupFolder(temp.root()); }
@@ -196,10 +216,49 @@ TEST_F(SafetyNetTest, ALoadedFileCountsAsSeenUnlessItHoldsNoDeviceMemory) {
   EXPECT_EQ(link.writes, 1);
 
   ASSERT_TRUE(w.files()->openPath(temp.path(u"blank.r8j"_s)));
-  const Question q = answering(QMessageBox::No, [&] { w.toolbar()->write->trigger(); });
-  EXPECT_TRUE(q.asked);
-  EXPECT_TRUE(q.text.contains(u"moduł"_s) && q.text.contains(u"centrala"_s));
+  const auto asked = answeringEach({QMessageBox::No, QMessageBox::No},
+                                   [&] { w.toolbar()->write->trigger(); });
+  ASSERT_EQ(asked.size(), 2u);  // one question per device
+  EXPECT_TRUE(asked[0].text.contains(u"moduł"_s) && !asked[0].text.contains(u"centrala"_s));
+  EXPECT_TRUE(asked[1].text.contains(u"centrala"_s) && !asked[1].text.contains(u"moduł"_s));
   EXPECT_EQ(link.writes, 1);
+  EXPECT_TRUE(link.writtenAlone.isEmpty());
+}
+
+// Over TCP/IP a write reaches the module and the panel behind it: "Nie" for
+// one device leaves the other's write standing, and only the device written
+// gets its backup.
+TEST_F(SafetyNetTest, NoForOneDeviceStillWritesTheOther) {
+  MainWindow &w = start();
+  link.state.tcpChosen = true;
+  const struct {
+    std::vector<QMessageBox::StandardButton> answers;  // the module's, then the panel's
+    QList<Device> writtenAlone;
+  } cases[] = {
+      {{QMessageBox::No, QMessageBox::Yes}, {Device::Panel}},
+      {{QMessageBox::Yes, QMessageBox::No}, {Device::Module}},
+  };
+  for (const auto &c : cases) {
+    link.writtenAlone.clear();
+    const auto asked = answeringEach(c.answers, [&] { w.toolbar()->write->trigger(); });
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(link.writtenAlone, c.writtenAlone);
+    EXPECT_EQ(link.writes, 0);
+  }
+  // The panel was read: only the module is asked about; "Nie" writes the panel alone.
+  model.PanelBaseline.fill(0x22);
+  model.PanelImage = model.PanelBaseline;
+  Q_EMIT link.operationFinished(kReadPanel);
+  link.writtenAlone.clear();
+  const auto asked = answeringEach({QMessageBox::No}, [&] { w.toolbar()->write->trigger(); });
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].text.contains(u"moduł"_s));
+  EXPECT_EQ(link.writtenAlone, QList<Device>{Device::Panel});
+  const auto backups = ListBackups(backupFolder());
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_EQ(backups[0].kind, BackupKind::BeforeWrite);
+  EXPECT_EQ(backups[1].kind, BackupKind::AfterRead);
+  for (const BackupEntry &b : backups) EXPECT_EQ(b.device, Device::Panel);
 }
 
 TEST_F(SafetyNetTest, RecentFilesListTheNewestEightAndOpenFromTheMenu) {
@@ -265,6 +324,81 @@ TEST_F(SafetyNetTest, ABackupIsListedNewestFirstAndOpensAsAnUnnamedCopy) {
   EXPECT_TRUE(file.currentFileName.isEmpty());  // Save asks for a name, the backup stays
   EXPECT_FALSE(w.files()->unsaved());
   EXPECT_FALSE(w.recentFiles()->files().contains(dialog.chosenPath()));
+}
+
+// File > Kopie zapasowe: the list tells the device, the time and when the
+// copy was taken (older names without it stay readable); "Otwórz" puts a
+// one-device copy in place of that device only, beside the other device's
+// images and the current file; "Przywróć…" compares it with every
+// difference ticked, so that applying and writing puts it back.
+TEST_F(SafetyNetTest, ABackupOpensBesideTheOtherDeviceOrIsRestoredThroughTheCompareDialog) {
+  MainWindow &w = start();
+  const QDateTime now = QDateTime::currentDateTime();
+  DeviceModel site;
+  ASSERT_EQ(StoreField(site, *FindField(u"panel.input1.name"_s), u"Brama"_s), u""_s);
+  site.PanelBaseline = site.PanelImage;
+  ASSERT_TRUE(WriteBackup(site, Device::Panel, backupFolder(), now.addDays(-2), nullptr, kBackupsKept,
+                          BackupKind::AfterRead));
+  ASSERT_TRUE(WriteBackup(site, Device::Panel, backupFolder(), now.addDays(-1), nullptr, kBackupsKept,
+                          BackupKind::BeforeWrite));
+  ASSERT_TRUE(WriteBackup(site, Device::Module, backupFolder(), now));  // named the old way
+  {
+    BackupsDialog dialog(backupFolder());
+    ASSERT_EQ(dialog.list()->topLevelItemCount(), 3);
+    const auto kind = [&](int row) { return dialog.list()->topLevelItem(row)->text(3); };
+    EXPECT_EQ(kind(0), u"—"_s);
+    EXPECT_EQ(kind(1), u"przed zapisem"_s);
+    EXPECT_EQ(kind(2), u"po odczycie"_s);
+    EXPECT_EQ(dialog.restoreButton()->text(), u"&Przywróć…"_s);
+  }
+
+  // The installer's own file, module and panel, open.
+  DeviceModel mine;
+  mine.ModuleImage.fill(0x44);
+  mine.ModuleBaseline.fill(0x44);
+  ASSERT_TRUE(SaveImages(mine, temp.path(u"mine.r8j"_s)));
+  ASSERT_TRUE(w.files()->openPath(temp.path(u"mine.r8j"_s)));
+  w.idleUpdater()->run();
+  const QString title = w.windowTitle();
+
+  // Chooses the backup in `row` of the list and clicks `button` in it.
+  const auto chooseBackup = [&](int row, const char *button) {
+    QObject goesWithThisCall;
+    QTimer::singleShot(0, &goesWithThisCall, [&] {
+      auto *dialog = qobject_cast<BackupsDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      QTreeWidget *list = dialog->list();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->topLevelItem(row)).center());
+      QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    });
+    w.findChild<QAction *>(u"backupsItem"_s)->trigger();
+  };
+
+  chooseBackup(2, "openBackup");
+  EXPECT_EQ(model.PanelImage, site.PanelImage);
+  EXPECT_EQ(model.PanelBaseline, site.PanelBaseline);
+  EXPECT_EQ(model.ModuleImage, mine.ModuleImage);  // the other device stays
+  EXPECT_EQ(file.currentFileName, temp.path(u"mine.r8j"_s));
+  w.idleUpdater()->run();
+  EXPECT_EQ(w.windowTitle(), title);
+  EXPECT_TRUE(w.files()->unsaved());  // the file does not hold the panel's copy yet
+
+  // The panel changed since; the backup goes back through the compare dialog.
+  ASSERT_EQ(StoreField(model, *FindField(u"panel.input1.name"_s), u"Okno"_s), u""_s);
+  ASSERT_EQ(StoreField(model, *FindField(u"panel.options.quickarm"_s), u"1"_s), u""_s);
+  model.PanelBaseline = model.PanelImage;
+  chooseBackup(1, "restoreBackup");
+  auto *compare = w.findChild<CompareDialog *>();
+  ASSERT_NE(compare, nullptr);
+  ASSERT_EQ(compare->rows()->topLevelItemCount(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(compare->rows()->topLevelItem(i)->checkState(0), Qt::Checked);
+  QTest::mouseClick(compare->applyButton(), Qt::LeftButton);
+  EXPECT_EQ(ShowField(model, *FindField(u"panel.input1.name"_s)).trimmed(), u"Brama"_s);
+  EXPECT_EQ(ShowField(model, *FindField(u"panel.options.quickarm"_s)), u"0"_s);
+  EXPECT_NE(model.PanelImage, model.PanelBaseline);  // pending edits: Write puts them back
+  compare->close();
 }
 
 TEST_F(SafetyNetTest, TheStatusBarSaysWhatRunsAndWhenItFinishedOnAReadableGauge) {

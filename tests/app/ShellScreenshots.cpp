@@ -14,6 +14,7 @@
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
 #include "app/PolishTranslation.h"
+#include "app/ReportDialog.h"
 #include "app/SettingsStore.h"
 #include "app/SplashWindow.h"
 #include "app/TransferGuard.h"
@@ -23,12 +24,15 @@
 #include "link/LinkLog.h"
 #include "link/LinkSequencer.h"
 #include "images/ConfigFile.h"
+#include "images/DeviceBackups.h"
 #include "transport/TcpServerWindow.h"
 
 #include "../support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QPainter>
@@ -57,6 +61,21 @@ struct Shots {
     const QString path = folder.filePath(QLatin1String(name) + QStringLiteral(".png"));
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  }
+  // A dialog where it opens over the main window, on a 1024x768 screen.
+  void takeOnSmallScreen(MainWindow &window, QWidget &dialog, const char *name) {
+    test::Settle(100);
+    QPixmap screen(1024, 768);
+    screen.fill(Qt::darkGray);
+    QPainter painter(&screen);
+    painter.drawPixmap(0, 0, window.grab());
+    const QSize size = dialog.size().boundedTo(screen.size());
+    painter.drawPixmap((1024 - size.width()) / 2, (768 - size.height()) / 2, dialog.grab());
+    painter.end();
+    const QString path = folder.filePath(QLatin1String(name) + QStringLiteral(".png"));
+    const bool ok = screen.save(path);
+    std::printf("%s %s (dialog %dx%d)\n", ok ? "wrote" : "FAILED", qPrintable(path), dialog.width(),
+                dialog.height());
   }
   // The question that `action` opens, then its escape button.
   void takeQuestion(const std::function<void()> &action, const char *name) {
@@ -232,7 +251,25 @@ void simulated(Shots &shots, bool tcp) {
   BackupsDialog backups(window.transferGuard()->backupFolder(), &window);
   backups.show();
   shots.take(backups, "backups");
+  window.resize(1024, 768);
+  shots.takeOnSmallScreen(window, backups, "backups-1024x768");
   backups.close();
+  // A backup whose name is long, put back: every difference ticked, the name cut.
+  if (!ListBackups(window.transferGuard()->backupFolder()).empty()) {
+    const BackupEntry newest = ListBackups(window.transferGuard()->backupFolder()).front();
+    const QString longName = QFileInfo(newest.path).absolutePath() + QStringLiteral("/") +
+                             QStringLiteral("centrala-Budynek_biurowy_ul_Dluga_15_klatka_B_"
+                                            "pietro_3_pomieszczenie_techniczne-2024-05-01_12-30-05.r8j");
+    QFile::copy(newest.path, longName);
+    CompareDialog *restore = window.showCompare();
+    restore->restoreBackup(longName, newest.device);
+    shots.takeOnSmallScreen(window, *restore, "compare-long-name-1024x768");
+    restore->close();
+  }
+  ReportDialog report(&window);
+  report.show();
+  shots.takeOnSmallScreen(window, report, "report-dialog-1024x768");
+  report.close();
   shots.takeQuestion([&] { window.close(); }, "unsaved-question");
 }
 

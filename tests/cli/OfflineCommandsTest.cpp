@@ -260,26 +260,33 @@ TEST(CliDiff, PendingListsAFilesEditsAsBaselineAndImage) {
   EXPECT_EQ(RunCli({"diff", "--pending", dir.path("missing.r8j")}).exitCode, 2);
 }
 
-// The report as HTML and as PDF lists every setting of both maps (by its
-// key, which the report prints beside the caption and value).
-TEST(CliReport, ListsEverySettingAndMarksPendingEdits) {
+// The report as HTML and as PDF: the settings by their captions, no key,
+// pending edits marked; secrets masked unless --show-secrets (anywhere after
+// the command) shows them.
+TEST(CliReport, ListsTheSettingsMarksPendingEditsAndMasksSecrets) {
   test::TempDir dir;
   DeviceModel m;
   ASSERT_EQ(StoreField(m, *FindField("panel.input1.name"), "Drzwi"), "");
+  ASSERT_EQ(StoreField(m, *FindField("module.gsm.pin"), "4817"), "");
   m.PanelBaseline = m.PanelImage;
+  m.ModuleBaseline = m.ModuleImage;
   ASSERT_EQ(StoreField(m, *FindField("panel.input1.name"), "Brama"), "");
   const QString file = saveModel(dir, "site.r8j", m);
 
   const QString html = dir.path("site.html");
   ASSERT_EQ(RunCli({"report", file, "--html", html}).exitCode, 0);
   const QString text = QString::fromUtf8(fileBytes(html));
-  for (const Field &f : AllFields()) {
-    EXPECT_TRUE(text.contains(f.key)) << f.key.toStdString();
-    EXPECT_TRUE(text.contains(f.caption.toHtmlEscaped())) << f.key.toStdString();
-  }
+  for (const Field &f : AllFields()) EXPECT_FALSE(text.contains(f.key)) << f.key.toStdString();
+  for (const char *caption : {"Nazwa wejścia", "Dozwolony alarm NAPAD", "Centrum SMS", "PIN"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
   EXPECT_TRUE(text.contains(QStringLiteral("Brama")));
   EXPECT_TRUE(text.contains(QStringLiteral("w urządzeniu: Drzwi")));
   EXPECT_EQ(text.count(QStringLiteral("<b>*</b>")), 1);
+  EXPECT_FALSE(text.contains(QStringLiteral("4817")));
+
+  const QString shown = dir.path("shown.html");
+  ASSERT_EQ(RunCli({"report", file, "--show-secrets", "--html", shown}).exitCode, 0);
+  EXPECT_TRUE(QString::fromUtf8(fileBytes(shown)).contains(QStringLiteral("4817")));
 
   const QString pdf = dir.path("site.pdf");
   const auto r = RunCli({"report", file, "--pdf", pdf});
@@ -288,14 +295,18 @@ TEST(CliReport, ListsEverySettingAndMarksPendingEdits) {
   pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
     GTEST_SKIP() << "pdftotext (poppler-utils) is not available";
-  // Typeset text may hold ligatures ("ﬁ"): compare letters.
+  // Typeset text may hold ligatures ("ﬁ") and wraps in narrow cells: compare
+  // letters, with any run of white space as one blank.
   const QString pdfText = QString::fromUtf8(pdftotext.readAllStandardOutput())
-                              .normalized(QString::NormalizationForm_KC);
-  for (const Field &f : AllFields()) EXPECT_TRUE(pdfText.contains(f.key)) << f.key.toStdString();
-  EXPECT_TRUE(pdfText.contains(QStringLiteral("w urządzeniu: Drzwi")));
+                              .normalized(QString::NormalizationForm_KC)
+                              .simplified();
+  EXPECT_TRUE(pdfText.contains(QStringLiteral("Identyfikator centrali")));
+  EXPECT_TRUE(pdfText.contains(QStringLiteral("Brama")) && pdfText.contains(QStringLiteral("Drzwi")));
+  EXPECT_FALSE(pdfText.contains(QStringLiteral("4817")));
 
   const QStringList refused[] = {{"report", file},
                                  {"report", file, "--svg", pdf},
+                                 {"report", file, "--show-secrets"},
                                  {"report", dir.path("missing.r8j"), "--pdf", pdf},
                                  {"report", file, "--pdf", dir.path("no/such/folder/x.pdf")}};
   for (const QStringList &args : refused) EXPECT_EQ(RunCli(args).exitCode, 2) << args.join(' ').toStdString();

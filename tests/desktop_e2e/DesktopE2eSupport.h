@@ -6,6 +6,9 @@
 #include "app/MainWindow.h"
 #include "app/NavigationTree.h"
 #include "app/Program.h"
+#include "events/StatusColours.h"
+#include "images/Field.h"
+#include "events/StatusStripWidget.h"
 #include "app/SplashWindow.h"
 #include "events/StatusColours.h"
 #include "events/StatusStripWidget.h"
@@ -35,6 +38,7 @@ namespace vr8::test {
 inline const QString kConnectHint = QStringLiteral("Połącz / rozłącz");
 inline const QString kReadHint = QStringLiteral("Odczytaj ustawienia z urządzeń");
 inline const QString kSaveHint = QStringLiteral("Zapisz konfigurację do pliku");
+inline const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 
 // Random memory as the panel could hold it: every value already in the
 // form its page shows, so showing a page changes nothing by itself.
@@ -241,18 +245,30 @@ protected:
            RunUntil([this] { return finished.contains(kReadPanel); }, timeoutMs);
   }
 
-  // Starts a simulated panel on a pseudo-terminal holding `device`'s memory
-  // (saved to after.r8j when it ends), then the program with no file, connects
-  // over RS-232 and reads the panel.
-  void readSimulatedPanel(SimProcess &panel) {
+  // The simulated panel on a pseudo-terminal, holding random memory as its
+  // pages would show it (showing a page changes nothing by itself); it
+  // saves its memory to after.r8j as it ends.
+  void startPanel(SimProcess &panel, unsigned seed) {
+    device = NormalisedPanelMemory(seed);
     const QString memory = SaveOrFail(device, dir.path(QStringLiteral("device.r8j")));
     ASSERT_TRUE(panel.start({"panel", "--pty", "--stay", "--memory", memory, "--save", dir.path("after.r8j")}));
-    ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
+  }
+
+  // Chooses RS-232, connects to the simulated panel and reads it.
+  void connectToPanelAndRead(SimProcess &panel) {
+    MainWindow &window = program->window();
     ASSERT_TRUE(program->chooseMenuItem(QStringLiteral("Konfiguracja"), QStringLiteral("RS-232")));
     program->link().transports().Comm1.DeviceName = panel.path();
     ASSERT_TRUE(program->press(kConnectHint));
-    ASSERT_TRUE(RunUntil([&] { return program->window().panelStrip()->colour() == kStripConnectedRgb; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return window.panelStrip()->colour() == kStripConnectedRgb; }, 5000));
     ASSERT_TRUE(readThroughToolbar(15000)) << panel.stop().toStdString();
+  }
+
+  // Both, with the program started on no file between them.
+  void readSimulatedPanel(SimProcess &panel, unsigned seed) {
+    ASSERT_NO_FATAL_FAILURE(startPanel(panel, seed));
+    ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
+    ASSERT_NO_FATAL_FAILURE(connectToPanelAndRead(panel));
   }
 
   // Presses Save, which replaces the site's file, and loads what it wrote.

@@ -20,7 +20,6 @@ using namespace vr8::test;
 
 namespace {
 
-const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 const QString kSimulatedFirmware = QStringLiteral("2.01");  // vr8q2-sim's default
 
 // Random memory as the devices could hold it: every value already in the

@@ -21,15 +21,13 @@ using namespace vr8::test;
 
 namespace {
 
-const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 const QString kEventsHint = QStringLiteral("Odczytaj zdarzenia centrali");
 
 using DesktopPanelEdit = DesktopE2e;
 
 TEST_F(DesktopPanelEdit, ASettingChangedOnEachPageReachesThePanelAndNothingElse) {
-  device = NormalisedPanelMemory(71);
   SimProcess panel;
-  ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel));
+  ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel, 71));
   MainWindow &window = program->window();
 
   Image expected = device.PanelImage;

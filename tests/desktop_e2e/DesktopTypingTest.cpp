@@ -19,11 +19,8 @@ const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 using DesktopTyping = DesktopE2e;
 
 TEST_F(DesktopTyping, TypedValuesReachThePanelClampedCutOrRefused) {
-  device = RandomMemory(13);
-  for (const Field &f : PanelFields()) LoadField(device, f);  // in the form the pages show
-  device.PanelBaseline = device.PanelImage;
   SimProcess panel;
-  ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel));
+  ASSERT_NO_FATAL_FAILURE(readSimulatedPanel(panel, 13));
   MainWindow &window = program->window();
 
   // What each typing should leave, stored as `vr8q2-cli set` stores the

@@ -41,25 +41,59 @@ TEST(BackupNames, NameTheDeviceItsIdentifierAndTheTimeAndReadBack) {
     QString identifier;
     QString name;
     QString parsedIdentifier;
+    BackupKind kind = BackupKind::Unknown;  // the names made before the kind was named
   } cases[] = {
       {Device::Panel, u"12AB"_s, u"centrala-12AB-2024-05-01_12-30-05.r8j"_s, u"12AB"_s},
       {Device::Module, u"Q2-77 "_s, u"modul-Q2_77-2024-05-01_12-30-05.r8j"_s, u"Q2_77"_s},
       {Device::Panel, u""_s, u"centrala-bez-numeru-2024-05-01_12-30-05.r8j"_s, u"bez-numeru"_s},
       {Device::Module, u"ąb/..\\x"_s, u"modul-_b____x-2024-05-01_12-30-05.r8j"_s, u"_b____x"_s},
+      {Device::Panel, u"12AB"_s, u"centrala-12AB-2024-05-01_12-30-05-po-odczycie.r8j"_s, u"12AB"_s,
+       BackupKind::AfterRead},
+      {Device::Module, u"po-odczycie"_s, u"modul-po_odczycie-2024-05-01_12-30-05-przed-zapisem.r8j"_s,
+       u"po_odczycie"_s, BackupKind::BeforeWrite},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    EXPECT_EQ(BackupFileName(c.device, c.identifier, kNoon), c.name);
+    EXPECT_EQ(BackupFileName(c.device, c.identifier, kNoon, c.kind), c.name);
     const auto parsed = ParseBackupFileName(c.name);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->device, c.device);
     EXPECT_EQ(parsed->identifier, c.parsedIdentifier);
     EXPECT_EQ(parsed->when, kNoon);
+    EXPECT_EQ(parsed->kind, c.kind);
   }
+  // A second copy within the same second.
+  const auto second = ParseBackupFileName(u"centrala-1-2024-05-01_12-30-05-przed-zapisem_2.r8j"_s);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->kind, BackupKind::BeforeWrite);
   for (const QString &other : {u"site.r8j"_s, u"centrala-1-2024-05-01_12-30-05.bak"_s,
                               u"centrala-1-2024-13-01_12-30-05.r8j"_s,
                               u"zegar-1-2024-05-01_12-30-05.r8j"_s})
     EXPECT_FALSE(ParseBackupFileName(other)) << other.toStdString();
+}
+
+// Opening a backup of one device replaces that device's images only; a
+// file that cannot be read changes nothing.
+TEST(Backups, OpenInPlaceOfTheirDeviceOnly) {
+  TempDir dir;
+  const DeviceModel site = siteModel();
+  QString path;
+  ASSERT_TRUE(WriteBackup(site, Device::Module, dir.root(), kNoon, &path));
+  DeviceModel mine;
+  mine.PanelImage.fill(0x5A);
+  mine.PanelBaseline.fill(0x5B);
+  mine.ModuleImage.fill(0x11);
+  DeviceModel before = mine;
+  ASSERT_TRUE(LoadBackup(mine, Device::Module, path));
+  EXPECT_EQ(mine.ModuleImage, site.ModuleBaseline);
+  EXPECT_EQ(mine.ModuleBaseline, site.ModuleBaseline);
+  EXPECT_EQ(mine.PanelImage, before.PanelImage);
+  EXPECT_EQ(mine.PanelBaseline, before.PanelBaseline);
+
+  before = mine;
+  EXPECT_FALSE(LoadBackup(mine, Device::Panel, dir.path(u"missing.r8j"_s)));
+  EXPECT_EQ(mine.PanelImage, before.PanelImage);
+  EXPECT_EQ(mine.ModuleImage, before.ModuleImage);
 }
 
 TEST(Backups, HoldWhatTheDeviceHoldsAsImageAndBaselineAndNothingOfTheOtherDevice) {

@@ -57,6 +57,29 @@ TEST_F(TcpLink, WriteTakesTheModuleThenThePanel) {
   EXPECT_EQ(finished, (QList<int>{kWriteModule, kWritePanel}));
 }
 
+// The installer declined one device's write: the other alone is written,
+// and nothing is sent to (or asked about) the one passed over.
+TEST_F(TcpLink, WritingOneDevicePassesOverTheOther) {
+  rig.model.ModuleImage[100] = 0x42;
+  rig.model.PanelImage.fill(0x11);
+  rig.seq.startWriteOf(Device::Panel);
+  rig.expire();
+  rig.settle(1 << 20, [this] { return finished.contains(kWritePanel); });
+  EXPECT_TRUE(module.blocksWritten().isEmpty());
+  EXPECT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));
+  EXPECT_EQ(finished, QList<int>{kWritePanel});
+
+  finished.clear();
+  rig.seq.startWriteOf(Device::Module);
+  rig.expire();
+  rig.settle(1 << 20, [this] { return finished.contains(kWriteModule); });
+  rig.settle(1 << 16, [] { return false; });  // time for a panel write that must not come
+  EXPECT_EQ(module.blocksWritten(), QList<int>{6});
+  EXPECT_EQ(panel.blocksWritten(), (QList<int>{0, 1, 2}));  // no second time
+  EXPECT_EQ(finished, QList<int>{kWriteModule});
+  EXPECT_EQ(rig.seq.CurrentOperation, kIdle);
+}
+
 TEST_F(TcpLink, EveryStepWaits500MsAndOnlyOneWaits) {
   rig.port.device = nullptr;
   rig.seq.step(StepSource::Timer);

@@ -4,7 +4,10 @@
 #include "link/PanelFrame.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
-#include <QPlainTextEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QtTest/QTest>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,7 +92,6 @@ TEST_F(LinkLogPageTest, OverTcpIpPanelRequestsGoThroughTheModuleTunnel) {
 }
 
 TEST_F(LinkLogPageTest, TheMemoShowsTheLinkLogAndClsClearsIt) {
-  EXPECT_TRUE(page.memo()->isReadOnly());
   press(QStringLiteral("Send R0"));
   rig.seq.linkLog().add(QStringLiteral("CRC OK:1A"));
   const QStringList lines = page.memo()->toPlainText().split(u'\n');
@@ -107,8 +109,41 @@ TEST_F(LinkLogPageTest, TheMemoShowsTheLinkLogAndClsClearsIt) {
 
   // A long session keeps the newest lines only.
   for (int i = 0; i < kLogViewLines; ++i) rig.seq.linkLog().add(QStringLiteral("poll %1").arg(i));
-  EXPECT_EQ(page.memo()->blockCount(), kLogViewLines);
+  EXPECT_EQ(page.memo()->lineCount(), kLogViewLines);
   EXPECT_TRUE(page.memo()->toPlainText().startsWith(QStringLiteral("poll 0\n")));
+}
+
+// The newest line stays on view while the installer has not scrolled back;
+// lines are selected with the mouse and copied with Ctrl+C.
+TEST_F(LinkLogPageTest, TheMemoFollowsTheNewestLineAndCopiesWhatIsSelected) {
+  page.resize(600, 300);
+  page.show();
+  LogView *memo = page.memo();
+  for (int i = 0; i < 200; ++i) rig.seq.linkLog().add(QStringLiteral("poll %1").arg(i));
+  QScrollBar *bar = memo->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  // Scrolled back, the view stays where the installer put it.
+  QTest::keyClick(bar, Qt::Key_Home);
+  ASSERT_EQ(bar->value(), 0);
+  rig.seq.linkLog().add(QStringLiteral("poll 200"));
+  EXPECT_EQ(bar->value(), 0);
+
+  // The first line clicked, the third Shift-clicked: both and the one between.
+  const int row = memo->fontMetrics().lineSpacing();
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, row / 2));
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 2 * row + row / 2));
+  EXPECT_EQ(memo->selectedText(), QStringLiteral("poll 0\npoll 1\npoll 2"));
+  QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("poll 0\npoll 1\npoll 2"));
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(memo->selectedText(), memo->toPlainText());
+
+  // Back at the end, it follows again.
+  QTest::keyClick(bar, Qt::Key_End);
+  rig.seq.linkLog().add(QStringLiteral("poll 201"));
+  EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 }  // namespace

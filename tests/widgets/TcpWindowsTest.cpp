@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -166,7 +165,7 @@ TEST_F(TcpServerWindowTest, ThePositionIsRestoredWhenFirstShownAndKeptUnderThePl
 TEST_F(TcpServerWindowTest, TheLogKeepsOnlyTheNewestLines) {
   show();
   for (int i = 0; i < kLogViewLines + 1500; ++i) Q_EMIT server.logLine(QStringLiteral("line %1").arg(i));
-  EXPECT_EQ(window->memo()->blockCount(), kLogViewLines);
+  EXPECT_EQ(window->memo()->lineCount(), kLogViewLines);
   const QStringList lines = window->memo()->toPlainText().split(u'\n');
   EXPECT_EQ(lines.first(), QStringLiteral("line 1500"));
   EXPECT_EQ(lines.last(), QStringLiteral("line %1").arg(kLogViewLines + 1499));

@@ -1,0 +1,260 @@
+#include "report/ReportRows.h"
+
+#include "images/ConfigCompare.h"
+
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+namespace vr8 {
+namespace {
+
+// A numbered record of the field tables (an input, a station, an SMS
+// event...) and how the report lists it.
+struct RecordKind {
+  Device device;
+  QRegularExpression pattern;  // matches a key's start; group 1 tells the records apart
+  QString table;   // a table of its own, one row per record; empty: rows among the page's settings
+  QString column;  // that table's first header
+  QString label;   // "Stacja %1" (%1: group 1 in capitals); empty: what the caption says
+  const char *present;  // the record is reported when a field whose key matches holds a value; null: always
+};
+
+const std::vector<RecordKind> &RecordKinds() {
+  const auto re = [](const char *pattern) { return QRegularExpression(QLatin1String(pattern)); };
+  static const std::vector<RecordKind> kinds = {
+      {Device::Panel, re(R"(^panel\.input(\d+)\.)"), QStringLiteral("Wejścia"),
+       QStringLiteral("Nr"), QStringLiteral("%1"), nullptr},
+      {Device::Panel, re(R"(^panel\.(user\w+|service)\.)"), QStringLiteral("Użytkownicy i hasła"),
+       QStringLiteral("Użytkownik"), {}, R"(\.(name|password)$)"},
+      {Device::Panel, re(R"(^panel\.output(\d+)\.)"), {}, {}, QStringLiteral("Wyjście %1"), nullptr},
+      {Device::Panel, re(R"(^panel\.station(\d+)\.)"), {}, {}, QStringLiteral("Stacja %1"), nullptr},
+      {Device::Panel, re(R"(^panel\.code\.input(\d+)\.)"), QStringLiteral("Kody zdarzeń wejść"),
+       QStringLiteral("Wejście"), QStringLiteral("%1"), "."},
+      {Device::Panel, re(R"(^panel\.code\.(user\d+|master)\.)"),
+       QStringLiteral("Kody użytkowników"), QStringLiteral("Użytkownik"), {}, "."},
+      {Device::Panel, re(R"(^panel\.code\.(remoteuser\d+|remotemaster)\.)"),
+       QStringLiteral("Kody użytkowników zdalnych"), QStringLiteral("Użytkownik"), {}, "."},
+      {Device::Panel, re(R"(^panel\.code\.(\w+)\.)"), QStringLiteral("Kody pozostałych zdarzeń"),
+       QStringLiteral("Zdarzenie"), {}, "."},
+      {Device::Module, re(R"(^module\.station(\d+)\.)"), {}, {}, QStringLiteral("Stacja %1"), nullptr},
+      {Device::Module, re(R"(^module\.(?:phone|smsconfirm)\.(\w+)$)"),
+       QStringLiteral("Telefony do powiadamiania"), QStringLiteral("Telefon"),
+       QStringLiteral("%1"), R"(^module\.phone\.)"},
+      {Device::Module, re(R"(^module\.smsevent(\d+)\.)"), QStringLiteral("Zdarzenia SMS"),
+       QStringLiteral("Nr"), QStringLiteral("%1"), R"(\.code$)"},
+      {Device::Module, re(R"(^module\.smscontrol(\d+)\.)"), {}, {}, {}, R"(\.text$)"},
+  };
+  return kinds;
+}
+
+struct RecordMatch {
+  const RecordKind *kind = nullptr;
+  QString id;      // group 1
+  QString column;  // the key without group 1: what a field is within its record
+};
+
+RecordMatch MatchRecord(const Field &f) {
+  for (const RecordKind &kind : RecordKinds()) {
+    if (kind.device != f.device) continue;
+    const QRegularExpressionMatch m = kind.pattern.match(f.key);
+    if (!m.hasMatch()) continue;
+    return {&kind, m.captured(1), f.key.left(m.capturedStart(1)) + f.key.mid(m.capturedEnd(1))};
+  }
+  return {};
+}
+
+// What the pages show: no control of its own, hidden, or shown only for
+// old module firmware when this one is newer, it stays out.
+bool Reported(const DeviceModel &model, const Field &f) {
+  switch (f.editable) {
+    case Editable::Never:
+    case Editable::NoControl: return false;
+    case Editable::WhenAdvancedPortsShown: return FieldEditable(model, f);
+    default: return f.control != Control::None;
+  }
+}
+
+QString WithoutColon(QString text) {
+  text = text.trimmed();
+  while (text.endsWith(u':')) text = text.chopped(1).trimmed();
+  return text;
+}
+
+// Captions that lean on their group box on the page ("Co:" under
+// "Transmisje testowe") or name no setting ("Stacja 1:" over an SMS format).
+QString CaptionInContext(const Field &f) {
+  static const std::map<QString, QString> kContext = {
+      {QStringLiteral("panel.monitoring.testperiod"), QStringLiteral("Transmisje testowe: co")},
+      {QStringLiteral("panel.monitoring.armedtestperiod"),
+       QStringLiteral("Transmisje testowe: gdy czuwa")},
+      {QStringLiteral("panel.monitoring.testtime"), QStringLiteral("Transmisje testowe: o godzinie")},
+      {QStringLiteral("module.update.period"), QStringLiteral("Sprawdzaj aktualizację co (dni)")},
+      {QStringLiteral("module.update.afterrestart"),
+       QStringLiteral("Sprawdzaj aktualizację po każdym restarcie")},
+  };
+  if (f.key.endsWith(QLatin1String(".smsformat"))) return QStringLiteral("Format SMS");
+  const auto found = kContext.find(f.key);
+  return found == kContext.end() ? QString() : found->second;
+}
+
+// A caption as a row's label: no trailing colon, no station number after it
+// ("Format transmisji: 1:"), the group's words where the caption needs them.
+QString SettingCaption(const Field &f) {
+  if (const QString context = CaptionInContext(f); !context.isEmpty()) return context;
+  static const QRegularExpression number(QStringLiteral(R"(:\s*\d+$)"));
+  return WithoutColon(WithoutColon(f.caption).remove(number));
+}
+
+// "1: Nazwa wejścia", "U1 (zdal.): Zał.": the record's part and the setting's.
+std::pair<QString, QString> SplitCaption(const QString &caption) {
+  const int at = caption.lastIndexOf(QLatin1String(": "));
+  if (at < 0) return {QString(), WithoutColon(caption)};
+  return {caption.left(at).trimmed(), WithoutColon(caption.mid(at + 2))};
+}
+
+// The grids' check marks ("R", recipients, SMS confirmation) read as the grids draw them.
+bool IsMark(const Field &f) {
+  return f.control == Control::GridCell &&
+         (EncodingText(f).startsWith(QLatin1String("bit:")) || QLatin1String(f.codec->name) == u"qualifier");
+}
+
+QString ReportValue(const Field &f, const QString &shown, const ReportOptions &options) {
+  if (IsSecretField(f) && !options.showSecrets && !shown.trimmed().isEmpty())
+    return QString::fromUtf16(kMaskedSecret);
+  if (IsMark(f)) return shown == u"1" ? QStringLiteral("X") : QString();
+  return ReadableValue(f, shown).trimmed();
+}
+
+ReportCell CellOf(const DeviceModel &model, const Field &f, const ReportOptions &options) {
+  ReportCell cell;
+  cell.value = ReportValue(f, ShowField(model, f), options);
+  cell.pending = FieldDiffers(model, f);
+  if (cell.pending) cell.deviceValue = ReportValue(f, ShowField(model, f, true), options);
+  return cell;
+}
+
+using RecordId = std::pair<const RecordKind *, QString>;
+
+// The records whose kind asks for a value and that hold none: empty slots.
+std::set<RecordId> EmptyRecords(const DeviceModel &model) {
+  std::set<RecordId> asked, held;
+  for (const Field &f : AllFields()) {
+    const RecordMatch m = MatchRecord(f);
+    if (!m.kind || !m.kind->present) continue;
+    const RecordId id{m.kind, m.id};
+    asked.insert(id);
+    const QRegularExpression present(QLatin1String(m.kind->present));
+    if (present.match(f.key).hasMatch() && !ShowField(model, f).trimmed().isEmpty()) held.insert(id);
+  }
+  std::set<RecordId> empty;
+  for (const RecordId &id : asked)
+    if (!held.count(id)) empty.insert(id);
+  return empty;
+}
+
+QString SettingLabel(const RecordMatch &m, const Field &f) {
+  const QString caption = SettingCaption(f);
+  if (!m.kind || m.kind->label.isEmpty()) return caption;
+  // "Stacja monitorująca 1" names its station already.
+  if (caption.endsWith(u' ' + m.id)) return caption;
+  return m.kind->label.arg(m.id.toUpper()) + QStringLiteral(": ") + caption;
+}
+
+// Builds one page: its settings first, then its record tables.
+class PageBuilder {
+public:
+  PageBuilder(const DeviceModel &model, const ReportOptions &options, const std::set<RecordId> &empty)
+      : model_(model), options_(options), empty_(empty) {
+    settings_.headers = QStringList{QStringLiteral("Ustawienie"), QStringLiteral("Wartość")};
+  }
+
+  void add(const Field &f) {
+    if (!Reported(model_, f)) return;
+    const RecordMatch m = MatchRecord(f);
+    if (m.kind && empty_.count({m.kind, m.id})) return;
+    if (m.kind && !m.kind->table.isEmpty()) {
+      addToTable(m, f);
+      return;
+    }
+    settings_.rows.push_back({SettingLabel(m, f), {CellOf(model_, f, options_)}});
+  }
+
+  std::vector<ReportTable> tables() {
+    std::vector<ReportTable> all;
+    if (!settings_.rows.empty()) all.push_back(settings_);
+    for (Grid &grid : grids_) {
+      for (ReportRow &row : grid.table.rows) row.cells.resize(grid.table.headers.size() - 1);
+      all.push_back(grid.table);
+    }
+    return all;
+  }
+
+private:
+  struct Grid {
+    const RecordKind *kind;
+    ReportTable table;
+    std::map<QString, int> columns;  // a field's place in its record: its column
+    std::map<QString, int> rows;     // a record: its row
+  };
+
+  void addToTable(const RecordMatch &m, const Field &f) {
+    Grid &grid = gridOf(*m.kind);
+    const auto [prefix, header] = SplitCaption(f.caption);
+    auto column = grid.columns.find(m.column);
+    if (column == grid.columns.end()) {
+      column = grid.columns.emplace(m.column, int(grid.table.headers.size()) - 1).first;
+      grid.table.headers << header;
+    }
+    auto row = grid.rows.find(m.id);
+    if (row == grid.rows.end()) {
+      const QString label = m.kind->label.isEmpty() ? prefix : m.kind->label.arg(m.id.toUpper());
+      row = grid.rows.emplace(m.id, int(grid.table.rows.size())).first;
+      grid.table.rows.push_back({label, {}});
+    }
+    std::vector<ReportCell> &cells = grid.table.rows[row->second].cells;
+    if (int(cells.size()) <= column->second) cells.resize(column->second + 1);
+    cells[column->second] = CellOf(model_, f, options_);
+  }
+
+  Grid &gridOf(const RecordKind &kind) {
+    for (Grid &grid : grids_)
+      if (grid.kind == &kind) return grid;
+    grids_.push_back({&kind, {kind.table, QStringList{kind.column}, {}}, {}, {}});
+    return grids_.back();
+  }
+
+  const DeviceModel &model_;
+  const ReportOptions &options_;
+  const std::set<RecordId> &empty_;
+  ReportTable settings_;
+  std::vector<Grid> grids_;
+};
+
+}  // namespace
+
+bool IsSecretField(const Field &field) {
+  static const QRegularExpression secret(
+      QStringLiteral(R"((password|\.pin|\.key|\.gprskey|\.programmingsms)$)"));
+  return secret.match(field.key).hasMatch();
+}
+
+std::vector<ReportPage> BuildReport(const DeviceModel &model, const ReportOptions &options) {
+  const std::set<RecordId> empty = EmptyRecords(model);
+  std::vector<ReportPage> pages;
+  for (Device device : {Device::Panel, Device::Module}) {
+    QStringList names;  // in the order of each page's first field
+    for (const Field &f : AllFields())
+      if (f.device == device && !names.contains(FieldPage(f))) names << FieldPage(f);
+    for (const QString &name : names) {
+      PageBuilder builder(model, options, empty);
+      for (const Field &f : AllFields())
+        if (f.device == device && FieldPage(f) == name) builder.add(f);
+      pages.push_back({device, name, builder.tables()});
+    }
+  }
+  return pages;
+}
+
+}  // namespace vr8
