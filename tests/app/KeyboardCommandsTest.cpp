@@ -99,22 +99,27 @@ protected:
   // or the keys did not close it (it is closed then, so that nothing waits).
   bool answerWithKeys(const std::function<void()> &action, QKeySequence keys,
                       QStringList *buttons = nullptr) {
-    bool asked = false, answered = false;
+    // Every question the action asks (a write asks once per device) gets the keys.
+    bool asked = false, answered = true;
     QObject answerGoesWithThisCall;
-    QTimer::singleShot(0, &answerGoesWithThisCall, [&] {
+    std::function<void()> answerNext = [&] {
       auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
       if (!box) return;
-      asked = true;
-      if (buttons)
+      if (buttons && buttons->isEmpty())
         for (QAbstractButton *b : box->buttons()) *buttons << b->text();
+      asked = true;
+      bool gone = false;
       box->activateWindow();  // a mnemonic acts in the active window only
       if (QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000)) {
         QTest::keyClick(box, keys[0].key(), keys[0].keyboardModifiers());
         // The button shows itself pressed for a moment before it clicks.
-        answered = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+        gone = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
       }
-      if (!answered) box->reject();
-    });
+      if (!gone) box->reject();
+      answered = answered && gone;
+      QTimer::singleShot(0, &answerGoesWithThisCall, answerNext);
+    };
+    QTimer::singleShot(0, &answerGoesWithThisCall, answerNext);
     action();
     return asked && answered;
   }
@@ -202,15 +207,8 @@ TEST_F(KeyboardCommandsTest, ShortcutsRunTheCommands) {
   EXPECT_EQ(link.writes, 1);
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 5000));
-  bool asked = false;
-  QTimer::singleShot(0, &w, [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      asked = true;
-      box->reject();
-    }
-  });
-  QTest::keyClick(&w, Qt::Key_F6);
-  EXPECT_TRUE(asked);
+  EXPECT_TRUE(answerWithKeys([&] { QTest::keyClick(&w, Qt::Key_F6); }, QKeySequence(Qt::AltModifier | Qt::Key_N)));
+  EXPECT_EQ(link.writes, 1);
 }
 
 TEST_F(KeyboardCommandsTest, UnsavedQuestionAnswersToItsMnemonics) {

@@ -11,6 +11,7 @@
 #include "module/ModuleMap.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -231,6 +232,9 @@ TEST_F(MainWindowTest, AReportNeverTakesThePlaceOfTheOpenConfiguration) {
   saved.close();
 
   dialogs.answers = {site};  // the report chosen over the open file
+  QTimer::singleShot(0, &w, [] {  // "Raport konfiguracji": as it is
+    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) dialog->accept();
+  });
   w.saveReport();
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith(u"Raport zastąpiłby otwarty plik konfiguracji"_s))
