@@ -2,6 +2,7 @@
 
 #include "app/NavigationNodes.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,13 +22,13 @@ QString pagesPart(const char *anchor) {
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(QStringLiteral("Pomoc"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Pomoc"));
   browser_->setObjectName(QStringLiteral("helpBrowser"));
   browser_->setOpenExternalLinks(false);
 
-  auto *firstSteps = new QPushButton(QStringLiteral("&Pierwsze kroki"), this);
-  auto *back = new QPushButton(QStringLiteral("&Wstecz"), this);
-  auto *close = new QPushButton(QStringLiteral("&Zamknij"), this);
+  auto *firstSteps = new QPushButton(QCoreApplication::translate("HelpWindow", "&Pierwsze kroki"), this);
+  auto *back = new QPushButton(QCoreApplication::translate("HelpWindow", "&Wstecz"), this);
+  auto *close = new QPushButton(QCoreApplication::translate("HelpWindow", "&Zamknij"), this);
   for (QPushButton *b : {firstSteps, back, close}) b->setAutoDefault(false);
   back->setEnabled(false);
   connect(firstSteps, &QPushButton::clicked, this, [this] { browser_->setSource(kFirstSteps); });

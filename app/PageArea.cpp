@@ -6,6 +6,7 @@
 #include "binding/EditorPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,7 +61,7 @@ QWidget *PageArea::makeEmptyState() {
   emptyOffer_ = new QPushButton(state);
   emptyOffer_->setObjectName(QStringLiteral("emptyStateCommand"));
   // Why the button is greyed, while it is.
-  emptyHint_ = new QLabel(QStringLiteral("Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja "
+  emptyHint_ = new QLabel(QCoreApplication::translate("PageArea", "Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja "
                                          "(połączenie: Urządzenia › Połącz / rozłącz, Ctrl+L)."),
                           state);
   emptyHint_->setObjectName(QStringLiteral("emptyStateHint"));
@@ -101,8 +102,8 @@ bool PageArea::showEmptyState(int node) {
   const EmptyState state = PageEmptyState(node, context_.model);
   if (state == EmptyState::None || !read_) return false;
   QAction *command = state == EmptyState::NoEvents ? readEvents_ : read_;
-  const QString caption = state == EmptyState::NoEvents ? QStringLiteral("Odczytaj zdarzenia")
-                                                        : QStringLiteral("Odczytaj z urządzeń");
+  const QString caption = state == EmptyState::NoEvents ? QCoreApplication::translate("PageArea", "Odczytaj zdarzenia")
+                                                        : QCoreApplication::translate("PageArea", "Odczytaj z urządzeń");
   emptyText_->setText(EmptyStateText(state));
   emptyOffer_->setText(
       QStringLiteral("%1 (%2)").arg(caption, command->shortcut().toString(QKeySequence::NativeText)));

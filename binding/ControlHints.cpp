@@ -3,6 +3,7 @@
 #include "binding/FieldBinder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace vr8 {
 
@@ -29,7 +30,7 @@ QString PlainCaption(const QString &caption) {
 
 QString FieldHint(const Field &field) {
   if (field.device == Device::Module && field.keys == KeyFilter::Ascii)
-    return QStringLiteral("Tekst SMS modułu: polskie litery są pomijane przy pisaniu.");
+    return QCoreApplication::translate("ControlHints", "Tekst SMS modułu: polskie litery są pomijane przy pisaniu.");
   return {};
 }
 
@@ -43,7 +44,7 @@ void HintSharedBits(const std::vector<std::pair<QString, FieldBinder *>> &pages)
     QStringList others;
     for (const BoundBox &other : boxes)
       if (sharesBits(*one.field, *other.field))
-        others << QStringLiteral("Ten sam bit co „%1” na stronie „%2”.")
+        others << QCoreApplication::translate("ControlHints", "Ten sam bit co „%1” na stronie „%2”.")
                       .arg(PlainCaption(other.field->caption), other.page);
     if (others.isEmpty()) continue;
     const QString hint = one.box->toolTip();

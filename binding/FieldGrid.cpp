@@ -2,6 +2,7 @@
 
 #include "images/Accessors.h"
 #include "binding/ControlHints.h"
+#include "binding/ShownTexts.h"
 #include "binding/FieldBinder.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ QVariant FieldTableModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return columnHeaders_.value(section);
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return ShownText(columnHeaders_.value(section));
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include "module/SmsFormat.h"
 #include "module/SmsFormatGrid.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,7 +84,7 @@ StationsPage::StationsPage(PageServices &services, QWidget *parent) : EditorPage
   auto *page = new QGridLayout(this);
   page->setContentsMargins(8, 6, 8, 6);
   page->setSpacing(6);
-  page->addWidget(heading(QStringLiteral("Stacje Monitorujące")), 0, 0, 1, 2);
+  page->addWidget(heading(QCoreApplication::translate("StationsPage", "Stacje Monitorujące")), 0, 0, 1, 2);
   for (int s = 1; s <= 2; ++s) {
     const size_t i = size_t(s - 1);
     page->addWidget(buildStation(s, modes[i], phones[i], stations_[i].address, keys[i], objectIds[i], gprsKeys[i],
@@ -100,7 +101,7 @@ StationsPage::StationsPage(PageServices &services, QWidget *parent) : EditorPage
 QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidget *address, QWidget *key,
                                     QWidget *objectId, QWidget *gprsKey, QWidget *port, QWidget *advancedPort) {
   Station &station = stations_[size_t(s - 1)];
-  auto *box = new QGroupBox(QStringLiteral("Stacja monitorująca %1").arg(s), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("StationsPage", "Stacja monitorująca %1").arg(s), this);
   box->setObjectName(QStringLiteral("GB_S%1").arg(s));
   auto *layout = new QVBoxLayout(box);
   layout->setSpacing(2);
@@ -123,7 +124,7 @@ QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidg
 }
 
 QWidget *StationsPage::buildFormats() {
-  auto *box = new QGroupBox(QStringLiteral("Format SMS"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("StationsPage", "Format SMS"), this);
   auto *layout = new QGridLayout(box);
   layout->setVerticalSpacing(4);
   for (int s = 1; s <= 2; ++s) {
@@ -136,7 +137,7 @@ QWidget *StationsPage::buildFormats() {
     });
     connect(grid, &SmsFormatGrid::changed, this, &StationsPage::updateTokenButtons);
     formats_[size_t(s - 1)] = grid;
-    layout->addWidget(new QLabel(QStringLiteral("Stacja %1:").arg(s), box), s - 1, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("StationsPage", "Stacja %1:").arg(s), box), s - 1, 0);
     layout->addWidget(grid, s - 1, 1, Qt::AlignLeft);
   }
   auto *tokens = new QGridLayout;
@@ -178,7 +179,7 @@ void StationsPage::load() {
 void StationsPage::chooseLayout() {
   const bool advanced = AdvancedPortsShown(services_.model.moduleFirmwareVersion);
   for (Station &s : stations_) {
-    s.portCaption->setText(advanced ? QStringLiteral("Port (tryb prosty):") : QStringLiteral("Port:"));
+    s.portCaption->setText(advanced ? QCoreApplication::translate("StationsPage", "Port (tryb prosty):") : QCoreApplication::translate("StationsPage", "Port:"));
     s.form->setRowVisible(s.advancedPort, advanced);
   }
 }
