@@ -1,5 +1,6 @@
 #include "app/PageArea.h"
 
+#include "binding/ShownTexts.h"
 #include "app/EmptyStates.h"
 #include "app/NavigationNodes.h"
 #include "binding/ControlHints.h"
@@ -17,7 +18,7 @@ namespace vr8 {
 namespace {
 QString nodeText(int node) {
   for (const NavNodeInfo &info : NavigationNodes())
-    if (info.node == node) return QString::fromUtf16(info.text);
+    if (info.node == node) return ShownText(QString::fromUtf16(info.text));
   return {};
 }
 }  // namespace

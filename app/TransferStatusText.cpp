@@ -25,7 +25,7 @@ namespace {
 QString deviceOf(int operation) {
   switch (operation) {
   case kReadPanel:
-  case kWritePanel: return QStringLiteral("centrala");
+  case kWritePanel: return QCoreApplication::translate("TransferStatusText", "centrala");
   case kReadModule:
   case kWriteModule: return QCoreApplication::translate("TransferStatusText", "moduł");
   default: return {};

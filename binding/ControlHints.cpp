@@ -1,6 +1,7 @@
 #include "binding/ControlHints.h"
 
 #include "binding/FieldBinder.h"
+#include "binding/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ void HintSharedBits(const std::vector<std::pair<QString, FieldBinder *>> &pages)
     for (const BoundBox &other : boxes)
       if (sharesBits(*one.field, *other.field))
         others << QCoreApplication::translate("ControlHints", "Ten sam bit co „%1” na stronie „%2”.")
-                      .arg(PlainCaption(other.field->caption), other.page);
+                      .arg(PlainCaption(ShownText(other.field->caption)), ShownText(other.page));
     if (others.isEmpty()) continue;
     const QString hint = one.box->toolTip();
     one.box->setToolTip((hint.isEmpty() ? QString() : hint + u'\n') + others.join(u'\n'));

@@ -1,5 +1,6 @@
 #include "module/RemoteUpdatePage.h"
 
+#include "binding/ShownTexts.h"
 #include "module/ModuleAddress.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ RemoteUpdatePage::RemoteUpdatePage(PageServices &services, QWidget *parent) : Ed
   auto *checkRow = new QHBoxLayout(check);
   checkRow->addWidget(checkBox("module.update.afterrestart", "CB_restart"));
   checkRow->addSpacing(16);
-  checkRow->addWidget(new QLabel(RequireField("module.update.period").caption, check));
+  checkRow->addWidget(new QLabel(ShownText(RequireField("module.update.period").caption), check));
   checkRow->addWidget(spinBox("module.update.period", "SE_dni", QStringLiteral("dni")));
   checkRow->addStretch();
 

@@ -1,5 +1,6 @@
 #include "module/SmsControlPage.h"
 
+#include "binding/ShownTexts.h"
 #include "binding/FieldGrid.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ SmsControlPage::SmsControlPage(PageServices &services, QWidget *parent) : Editor
   for (int r = 1; r <= kCommandCount; ++r) {
     const QString key = QStringLiteral("module.smscontrol%1.text").arg(r);
     model->setKey(r - 1, 1, key);
-    commands << RequireField(key).caption;
+    commands << ShownText(RequireField(key).caption);
   }
   model->setRowLabels(commands);
   commands_ = grid(model, "SG_SMSster");

@@ -1,5 +1,6 @@
 #include "module/SmsNotificationPage.h"
 
+#include "binding/ShownTexts.h"
 #include "cid/CidBrowser.h"
 #include "binding/FieldGrid.h"
 
@@ -52,7 +53,7 @@ SmsNotificationPage::SmsNotificationPage(PageServices &services, QWidget *parent
     model->setKey(k - 1, kTextColumn, eventKey(k, "text"));
   }
   for (int r = 0; r < int(std::size(kRecipients)); ++r)
-    headers << RequireField(eventKey(1, kRecipients[r])).caption;
+    headers << ShownText(RequireField(eventKey(1, kRecipients[r])).caption);
   headers << QStringLiteral("SMS");
   model->setColumnHeaders(headers);
   model->setRowLabels(numbers);

@@ -1,5 +1,6 @@
 #include "module/StationsPage.h"
 
+#include "binding/ShownTexts.h"
 #include "binding/FieldBinder.h"
 #include "binding/PasswordWidget.h"
 #include "module/ModuleAddress.h"
@@ -109,13 +110,13 @@ QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidg
   layout->addWidget(modes);
   station.form = new QFormLayout;
   station.form->setVerticalSpacing(3);
-  station.form->addRow(RequireField(stationKey(s, "phone")).caption, phone);
-  station.form->addRow(RequireField(stationKey(s, "address")).caption, address);
-  station.form->addRow(RequireField(stationKey(s, "key")).caption, key);
-  station.form->addRow(RequireField(stationKey(s, "gprskey")).caption, gprsKey);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "phone")).caption), phone);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "address")).caption), address);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "key")).caption), key);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "gprskey")).caption), gprsKey);
   station.portCaption = new QLabel(box);
   station.form->addRow(station.portCaption, port);
-  station.form->addRow(RequireField(stationKey(s, "advancedport")).caption, advancedPort);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "advancedport")).caption), advancedPort);
   layout->addLayout(station.form);
   layout->addWidget(objectId);
   for (QWidget *w : {phone, key}) w->setMaximumWidth(170);
@@ -162,7 +163,7 @@ QWidget *StationsPage::buildFormats() {
     // Identifier and event code in the left column, the other three in the right one.
     const int column = i < 2 ? 0 : 2, row = i < 2 ? int(i) : int(i) - 2;
     tokens->addWidget(button, row, column);
-    tokens->addWidget(new QLabel(QString::fromUtf16(t.label), box), row, column + 1);
+    tokens->addWidget(new QLabel(ShownText(QString::fromUtf16(t.label)), box), row, column + 1);
   }
   tokens->setColumnMinimumWidth(1, 110);
   layout->addLayout(tokens, 0, 2, 3, 1, Qt::AlignTop);

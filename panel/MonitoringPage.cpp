@@ -2,6 +2,7 @@
 
 #include "cid/MonitoringCodes.h"
 #include "binding/FieldGrid.h"
+#include "binding/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ MonitoringPage::MonitoringPage(PageServices &services, QWidget *parent) : Editor
     auto *tabLayout = new QVBoxLayout(tab);
     tabLayout->setContentsMargins(4, 4, 4, 4);
     tabLayout->addWidget(codeGrids_[size_t(g)], 0, Qt::AlignLeft | Qt::AlignTop);
-    codes->addTab(tab, CodeGridLayoutOf(g).headers.first());
+    codes->addTab(tab, ShownText(CodeGridLayoutOf(g).headers.first()));
   }
   page->addWidget(codes, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
   page->setRowStretch(2, 1);

@@ -1,5 +1,6 @@
 #include "panel/OptionsPage.h"
 
+#include "binding/ShownTexts.h"
 #include "binding/FieldGrid.h"
 #include "binding/PasswordWidget.h"
 #include "panel/PanelEncoders.h"
@@ -76,7 +77,7 @@ QWidget *OptionsPage::buildKeypad() {
   auto *times = new QHBoxLayout;
   for (const auto &[key, name] : {std::pair{"panel.options.exittime", "SE_TWY"},
                                   std::pair{"panel.options.keypadalarmtime", "SE_TAL"}}) {
-    times->addWidget(new QLabel(RequireField(key).caption, box));
+    times->addWidget(new QLabel(ShownText(RequireField(key).caption), box));
     times->addWidget(spinBox(key, name, QStringLiteral("sek.")));
     times->addSpacing(8);
   }
@@ -111,7 +112,7 @@ QWidget *OptionsPage::buildService() {
   layout->setSpacing(2);
   layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"));
   // "Korekta zegara" and "Hasło serwisowe" are groups of their own.
-  auto *clock = new QGroupBox(RequireField("panel.options.clockcorrection").caption, box);
+  auto *clock = new QGroupBox(ShownText(RequireField("panel.options.clockcorrection").caption), box);
   auto *clockRow = new QHBoxLayout(clock);
   clockRow->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")));
   clockByte_ = new QLineEdit(clock);
@@ -197,10 +198,10 @@ QWidget *OptionsPage::buildDownloading() {
   computerPassword_->edit()->setObjectName(QStringLiteral("Edit3"));
   const std::pair<QString, QWidget *> rows[] = {
       {QCoreApplication::translate("OptionsPage", "Nr telefonu do centrali:"), panelPhone},
-      {RequireField("panel.downloading.computerphone").caption,
+      {ShownText(RequireField("panel.downloading.computerphone").caption),
        lineEdit("panel.downloading.computerphone", "TelDwnlPC")},
-      {RequireField("panel.downloading.panelpassword").caption, panelPassword_},
-      {RequireField("panel.downloading.computerpassword").caption, computerPassword_}};
+      {ShownText(RequireField("panel.downloading.panelpassword").caption), panelPassword_},
+      {ShownText(RequireField("panel.downloading.computerpassword").caption), computerPassword_}};
   for (int i = 0; i < 4; ++i) {
     grid->addWidget(new QLabel(rows[i].first, box), i / 2, (i % 2) * 2);
     grid->addWidget(rows[i].second, i / 2, (i % 2) * 2 + 1);

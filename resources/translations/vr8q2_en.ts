@@ -5,744 +5,750 @@
     <name>CidBrowser</name>
     <message>
         <source>Kod CID</source>
-        <translation type="unfinished"></translation>
+        <translation>CID code</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Grupa</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>Zdarzenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>kod CID</source>
-        <translation type="unfinished"></translation>
+        <translation>CID code</translation>
     </message>
 </context>
 <context>
     <name>ControlHints</name>
     <message>
         <source>Tekst SMS modułu: polskie litery są pomijane przy pisaniu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The module&apos;s SMS text: Polish letters are dropped as they are typed.</translation>
     </message>
     <message>
         <source>Ten sam bit co „%1” na stronie „%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same bit as “%1” on the “%2” page.</translation>
     </message>
 </context>
 <context>
     <name>DemoMode</name>
     <message>
         <source>Nie można uruchomić symulatora %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start the simulator %1: %2</translation>
     </message>
     <message>
         <source>Demonstracja</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstration</translation>
     </message>
 </context>
 <context>
     <name>EmptyStates</name>
     <message>
         <source>Ustawienia centrali nie zostały jeszcze odczytane ani wczytane z pliku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel&apos;s settings have not been read yet or loaded from a file.</translation>
     </message>
     <message>
         <source>Ustawienia modułu nie zostały jeszcze odczytane ani wczytane z pliku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The module&apos;s settings have not been read yet or loaded from a file.</translation>
     </message>
     <message>
         <source>Nie ma zdarzeń: pamięć zdarzeń centrali nie została odczytana albo jest pusta.</source>
-        <translation type="unfinished"></translation>
+        <translation>No events: the panel&apos;s event memory has not been read or is empty.</translation>
     </message>
 </context>
 <context>
     <name>EventsPage</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Czas</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Zdarzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
 </context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>r8j (*.r8j)</source>
-        <translation type="unfinished"></translation>
+        <translation>r8j (*.r8j)</translation>
     </message>
     <message>
         <source>PDF (*.pdf);;HTML (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf);;HTML (*.html *.htm)</translation>
     </message>
     <message>
         <source>&amp;Zapisz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Nie zapisuj</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Don&apos;t save</translation>
     </message>
     <message>
         <source>&amp;Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;Pierwsze kroki</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;First steps</translation>
     </message>
     <message>
         <source>&amp;Wstecz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
     <name>IdleRules</name>
     <message>
         <source>VR8 PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>VR8 PLUS</translation>
     </message>
 </context>
 <context>
     <name>InputsPage</name>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Plik</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Otwórz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Ostatnie &amp;pliki</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent &amp;files</translation>
     </message>
     <message>
         <source>&amp;Zapisz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Zapisz &amp;jako...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;as...</translation>
     </message>
     <message>
         <source>&amp;Kopie zapasowe…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backups…</translation>
     </message>
     <message>
         <source>Porówn&amp;aj…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compa&amp;re…</translation>
     </message>
     <message>
         <source>&amp;Raport…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;port…</translation>
     </message>
     <message>
         <source>&amp;Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Edycja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Cofnij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Ponów</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Urządzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Devices</translation>
     </message>
     <message>
         <source>&amp;Odczytaj z urządzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Read from the devices</translation>
     </message>
     <message>
         <source>&amp;Zapisz w urządzeniach</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Write to the devices</translation>
     </message>
     <message>
         <source>Odczytaj z&amp;darzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Read &amp;events</translation>
     </message>
     <message>
         <source>Ustaw ze&amp;gar centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the panel&apos;s &amp;clock</translation>
     </message>
     <message>
         <source>&amp;Przerwij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>Połą&amp;cz / rozłącz</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nnect / disconnect</translation>
     </message>
     <message>
         <source>Okno &amp;serwera TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TCP/IP server window</translation>
     </message>
     <message>
         <source>&amp;Konfiguracja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration</translation>
     </message>
     <message>
         <source>&amp;TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TCP/IP</translation>
     </message>
     <message>
         <source>&amp;RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RS-232</translation>
     </message>
     <message>
         <source>&amp;Ust. fabryczne modułu REDE-Z2 Arev</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Factory settings of the REDE-Z2 Arev module</translation>
     </message>
     <message>
         <source>P&amp;omoc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;O programie...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
 </context>
 <context>
     <name>MainToolbar</name>
     <message>
         <source>Wczytaj konfigurację z pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a configuration from a file</translation>
     </message>
     <message>
         <source>Zapisz konfigurację do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the configuration to a file</translation>
     </message>
     <message>
         <source>Odczytaj ustawienia z urządzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the settings from the devices</translation>
     </message>
     <message>
         <source>Zapisz zmiany w urządzeniach</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the changes to the devices</translation>
     </message>
     <message>
         <source>Ustaw zegar centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the panel&apos;s clock</translation>
     </message>
     <message>
         <source>Odczytaj zdarzenia centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the panel&apos;s events</translation>
     </message>
     <message>
         <source>Przerwij operację</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the operation</translation>
     </message>
     <message>
         <source>Ustawienia portów</source>
-        <translation type="unfinished"></translation>
+        <translation>Port settings</translation>
     </message>
     <message>
         <source>Połącz / rozłącz</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect / disconnect</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Język zmieni się po ponownym uruchomieniu programu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes when the program is started again.</translation>
     </message>
     <message>
         <source>Raport zapisany: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Report saved: %1</translation>
     </message>
 </context>
 <context>
     <name>MessagePrompts</name>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Potwierdzenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Ostrzeżenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>&amp;Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>MonitoringPage</name>
     <message>
         <source>Stacje monitorujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring stations</translation>
     </message>
     <message>
         <source>Numer telefonu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telephone number:</translation>
     </message>
     <message>
         <source>Format transmisji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporting format:</translation>
     </message>
     <message>
         <source>Transmisje testowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Test transmissions</translation>
     </message>
     <message>
         <source>00 dni 00 godz. 00 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>00 days 00 h 00 min.</translation>
     </message>
     <message>
         <source>Opcje monitorowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring options</translation>
     </message>
 </context>
 <context>
     <name>OptionsPage</name>
     <message>
         <source>Opcje manipulatora</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad options</translation>
     </message>
     <message>
         <source>Opcje dialera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialler options</translation>
     </message>
     <message>
         <source>Opcje serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service options</translation>
     </message>
     <message>
         <source>Hasło serwisowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Service code</translation>
     </message>
     <message>
         <source>Nazwy</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Wejścia</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>Użytkownicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes</translation>
     </message>
     <message>
         <source>Pokaż hasła</source>
-        <translation type="unfinished"></translation>
+        <translation>Show codes</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Nr telefonu do centrali:</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel&apos;s telephone number:</translation>
     </message>
 </context>
 <context>
     <name>OutputsPage</name>
     <message>
         <source>Wyjście alarmowe OUT1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm output OUT1</translation>
     </message>
     <message>
         <source>Wyjście programowalne OUT%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmable output OUT%1</translation>
     </message>
 </context>
 <context>
     <name>PageArea</name>
     <message>
         <source>Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja (połączenie: Urządzenia › Połącz / rozłącz, Ctrl+L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Available when the device answers and no other operation is running (connection: Devices › Connect / disconnect, Ctrl+L).</translation>
     </message>
     <message>
         <source>Odczytaj zdarzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the events</translation>
     </message>
     <message>
         <source>Odczytaj z urządzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from the devices</translation>
     </message>
 </context>
 <context>
     <name>PageServices</name>
     <message>
         <source>bajt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>byte %1</translation>
     </message>
 </context>
 <context>
     <name>PasswordWidget</name>
     <message>
         <source>Przytrzymaj, aby pokazać</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold to show</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Ustawienia portów</source>
-        <translation type="unfinished"></translation>
+        <translation>Port settings</translation>
     </message>
     <message>
         <source>Połączenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Port RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 port</translation>
     </message>
     <message>
         <source>Port TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP port</translation>
     </message>
     <message>
         <source>Szukaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Nasłuchuje na portach tego komputera i wybiera ten, na którym odzywa się centrala</source>
-        <translation type="unfinished"></translation>
+        <translation>Listens on this computer&apos;s ports and chooses the one the panel answers on</translation>
     </message>
     <message>
         <source>O&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>Tego portu nie ma w tym komputerze</source>
-        <translation type="unfinished"></translation>
+        <translation>This computer has no such port</translation>
     </message>
     <message>
         <source>Szukam…</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching…</translation>
     </message>
     <message>
         <source>Nasłuchiwanie na portach: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listening on the ports: %1</translation>
     </message>
     <message>
         <source>Na żadnym porcie nie odezwała się centrala.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel answered on no port.</translation>
     </message>
     <message>
         <source>Centrala odzywa się na porcie %1 – wybrany.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel answers on port %1 – chosen.</translation>
     </message>
     <message>
         <source> Nie można otworzyć: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cannot open: %1.</translation>
     </message>
 </context>
 <context>
     <name>RemoteUpdatePage</name>
     <message>
         <source>Zdalna aktualizacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote update</translation>
     </message>
     <message>
         <source>Sprawdzaj aktualizację</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Komunikaty SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS messages</translation>
     </message>
 </context>
 <context>
     <name>ShellPages</name>
     <message>
         <source>Brak połączenia z urządzeniami.</source>
-        <translation type="unfinished"></translation>
+        <translation>No connection to the devices.</translation>
     </message>
     <message>
         <source>
 
 Ta strona jest w przygotowaniu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+This page is being prepared.</translation>
     </message>
     <message>
         <source>Centrala alarmowa VR-8 P Vuda</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-8 P Vuda alarm panel</translation>
     </message>
     <message>
         <source>Moduł GPRS REDE-Z2 Arev</source>
-        <translation type="unfinished"></translation>
+        <translation>REDE-Z2 Arev GPRS module</translation>
     </message>
 </context>
 <context>
     <name>SmsControlPage</name>
     <message>
         <source>Polecenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Command</translation>
     </message>
     <message>
         <source> Sterowanie SMS</source>
-        <translation type="unfinished"></translation>
+        <translation> SMS control</translation>
     </message>
 </context>
 <context>
     <name>SmsNotificationPage</name>
     <message>
         <source>Kod CID</source>
-        <translation type="unfinished"></translation>
+        <translation>CID code</translation>
     </message>
     <message>
         <source>Powiadamianie SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS notification</translation>
     </message>
     <message>
         <source>Kod nr %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code no. %1</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Program konfiguracyjny systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration program for the system</translation>
     </message>
     <message>
         <source>VR8 Vuda</source>
-        <translation type="unfinished"></translation>
+        <translation>VR8 Vuda</translation>
     </message>
     <message>
         <source>Wersja: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Kavlo Systemy Alarmowe, </source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo Alarm Systems, </translation>
     </message>
 </context>
 <context>
     <name>StationsPage</name>
     <message>
         <source>Stacje Monitorujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring Stations</translation>
     </message>
     <message>
         <source>Stacja monitorująca %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring station %1</translation>
     </message>
     <message>
         <source>Format SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS format</translation>
     </message>
     <message>
         <source>Stacja %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1:</translation>
     </message>
     <message>
         <source>Port (tryb prosty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Port (simple mode):</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
 </context>
 <context>
     <name>TcpServerWindow</name>
     <message>
         <source>Port serwera</source>
-        <translation type="unfinished"></translation>
+        <translation>Server port</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>TCP/IP server</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP server</translation>
     </message>
 </context>
 <context>
     <name>TelephonePage</name>
     <message>
         <source>Telefon GSM</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM telephone</translation>
     </message>
     <message>
         <source>Nr telelefonów powiadamiania</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification telephone numbers</translation>
     </message>
     <message>
         <source>Numer telefonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telephone number</translation>
     </message>
 </context>
 <context>
     <name>TransferStatusText</name>
     <message>
         <source>Odczyt centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel read</translation>
     </message>
     <message>
         <source>Odczyt modułu</source>
-        <translation type="unfinished"></translation>
+        <translation>Module read</translation>
     </message>
     <message>
         <source>Zapis centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel write</translation>
     </message>
     <message>
         <source>Zapis modułu</source>
-        <translation type="unfinished"></translation>
+        <translation>Module write</translation>
     </message>
     <message>
         <source>Odczyt zdarzeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Event read</translation>
     </message>
     <message>
         <source>Ustawianie zegara</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting the clock</translation>
     </message>
     <message>
         <source>Przywracanie ustawień fabrycznych</source>
-        <translation type="unfinished"></translation>
+        <translation>Restoring the factory settings</translation>
     </message>
     <message>
         <source>moduł</source>
-        <translation type="unfinished"></translation>
+        <translation>module</translation>
     </message>
     <message>
         <source> i </source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
         <source>%1 zakończony (%2), %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finished (%2), %3</translation>
     </message>
     <message>
         <source>Odczyt</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Zapis</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Odczyt zdarzeń zakończony, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Event read finished, %1</translation>
     </message>
     <message>
         <source>Zegar centrali ustawiony, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel&apos;s clock set, %1</translation>
     </message>
     <message>
         <source>Przywrócono ustawienia fabryczne modułu, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The module&apos;s factory settings restored, %1</translation>
     </message>
     <message>
         <source>Urządzenie odmówiło połączenia, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the connection, %1</translation>
     </message>
     <message>
         <source>Przerwano, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped, %1</translation>
     </message>
     <message>
         <source>Przerwano: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped: %1, %2</translation>
     </message>
     <message>
         <source>%1: urządzenie nie odpowiada od %2 s, ponawiam…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the device has not answered for %2 s, trying again…</translation>
+    </message>
+    <message>
+        <source>centrala</source>
+        <translation>panel</translation>
     </message>
 </context>
 <context>
     <name>UnsavedQuestion</name>
     <message>
         <source>w centrali ani w module</source>
-        <translation type="unfinished"></translation>
+        <translation>on the panel nor on the module</translation>
     </message>
     <message>
         <source>w centrali</source>
-        <translation type="unfinished"></translation>
+        <translation>on the panel</translation>
     </message>
     <message>
         <source>w module</source>
-        <translation type="unfinished"></translation>
+        <translation>on the module</translation>
     </message>
     <message>
         <source>Konfiguracja nie została zapisana w pliku. Zapisać ją?</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration has not been saved to a file. Save it?</translation>
     </message>
     <message>
         <source>Konfiguracja nie została zapisana w pliku, a jej zmian nie zapisano też %1. Zapisać ją w pliku?</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration has not been saved to a file, and its changes are not %1 either. Save it to a file?</translation>
     </message>
     <message>
         <source>Konfiguracja „%1” ma zmiany, których nie ma w pliku. Zapisać je?</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration “%1” has changes that are not in the file. Save them?</translation>
     </message>
     <message>
         <source>Konfiguracja „%1” ma zmiany, których nie ma w pliku ani %2. Zapisać je w pliku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration “%1” has changes that are neither in the file nor %2. Save them to the file?</translation>
     </message>
 </context>
 </TS>
