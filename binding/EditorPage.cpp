@@ -29,7 +29,7 @@ QCheckBox *EditorPage::checkBox(const QString &key, const char *name, QWidget *c
 FieldSpinBox *EditorPage::spinBox(const QString &key, const char *name, const QString &unit) {
   auto *box = new FieldSpinBox(this);
   box->setObjectName(QLatin1String(name));
-  if (!unit.isEmpty()) box->setSuffix(u' ' + unit);
+  if (!unit.isEmpty()) box->setSuffix(u' ' + ShownText(unit));
   binder_->bind(key, box);
   box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as its range needs
   return box;

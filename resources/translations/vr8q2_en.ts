@@ -325,6 +325,25 @@
     </message>
 </context>
 <context>
+    <name>ModuleStatus</name>
+    <message>
+        <source>Poziom sygnału: </source>
+        <translation>Signal level: </translation>
+    </message>
+    <message>
+        <source> Zasilanie: </source>
+        <translation> Power: </translation>
+    </message>
+    <message>
+        <source>REDE-Z2 Arev nie połączono</source>
+        <translation>REDE-Z2 Arev not connected</translation>
+    </message>
+    <message>
+        <source>Awaria GSM: </source>
+        <translation>GSM trouble: </translation>
+    </message>
+</context>
+<context>
     <name>MonitoringPage</name>
     <message>
         <source>Stacje monitorujące</source>
@@ -429,6 +448,17 @@
     <message>
         <source>bajt %1</source>
         <translation>byte %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatus</name>
+    <message>
+        <source>VR-8 P Vuda nie połączono</source>
+        <translation>VR-8 P Vuda not connected</translation>
+    </message>
+    <message>
+        <source>Awaria: </source>
+        <translation>Trouble: </translation>
     </message>
 </context>
 <context>

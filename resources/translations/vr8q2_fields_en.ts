@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Blok.</source>
-        <translation>Bypass</translation>
+        <translation>Byp.</translation>
     </message>
     <message>
         <source>Blokada DWNL gdy czuwa</source>
@@ -460,6 +460,10 @@
         <translation>GPRS monitoring</translation>
     </message>
     <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
         <source>Nazwa wejścia</source>
         <translation>Input name</translation>
     </message>
@@ -497,7 +501,7 @@
     </message>
     <message>
         <source>Odblok.</source>
-        <translation>Unbypass</translation>
+        <translation>Unbyp.</translation>
     </message>
     <message>
         <source>Odblokuj wejście </source>
@@ -646,6 +650,14 @@
     <message>
         <source>Sabotaż manipulatora</source>
         <translation>Keypad tamper</translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>sek./24h</source>
+        <translation>s/24h</translation>
     </message>
     <message>
         <source>Serwer aktualizacji:</source>

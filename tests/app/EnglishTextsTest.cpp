@@ -123,6 +123,8 @@ TEST_F(LanguageTest, EnglishPagesMenusAndToolbarLeaveNoPolish) {
     EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty()) << "node " << node;
   EXPECT_THAT(polishAmong(menuTexts(*window->menuBar())), ::testing::IsEmpty());
   EXPECT_THAT(polishAmong(shownTexts(*window->toolbar())), ::testing::IsEmpty());
+  for (const char *strip : {"panelStatusStrip", "moduleStatusStrip"})
+    EXPECT_THAT(polishAmong(shownTexts(*window->findChild<QWidget *>(QLatin1String(strip)))), ::testing::IsEmpty());
   QStringList tree;
   for (const NavNodeInfo &info : NavigationNodes())
     if (QTreeWidgetItem *item = window->tree()->item(info.node)) tree << item->text(0);

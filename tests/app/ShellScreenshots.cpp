@@ -13,13 +13,14 @@
 #include "app/MainWindow.h"
 #include "app/MainToolbar.h"
 #include "app/NavigationTree.h"
-#include "app/PolishTranslation.h"
+#include "app/ProgramLanguage.h"
 #include "app/SettingsStore.h"
 #include "app/SplashWindow.h"
 #include "app/TransferGuard.h"
 #include "app/TransferStatus.h"
 #include "app/WindowPlacement.h"
 #include "cid/CodeList.h"
+#include "images/LanguageResource.h"
 #include "link/LinkLog.h"
 #include "link/LinkSequencer.h"
 #include "images/ConfigFile.h"
@@ -75,6 +76,11 @@ struct Program {
   explicit Program(bool serviceMode) : window({model, link, file, dialogs, pages(), codes}, serviceMode) {
     window.show();
   }
+  // With memory of both devices, as a read leaves it: the pages show their controls.
+  Program(bool serviceMode, const DeviceModel &start)
+      : model(start), window({model, link, file, dialogs, pages(), codes}, serviceMode) {
+    window.show();
+  }
   const PageRegistry &pages() {
     RegisterShellPages(registry);
     return registry;
@@ -85,7 +91,7 @@ struct Program {
   QtFileDialogs dialogs;
   PageRegistry registry;
   DeviceLink link{model};
-  CodeList codes = LoadCodeList(true);  // as start-up loads them
+  CodeList codes = LoadCodeList(true, CodeFileFolder(), LanguageResource());  // as start-up loads them
   MainWindow window;
 };
 
@@ -237,6 +243,21 @@ void simulated(Shots &shots, bool tcp) {
 }
 
 }  // namespace
+// The program in English on a 1024x768 screen: three pages of the panel and
+// one of the module, with memory to show their controls.
+void english(Shots &shots) {
+  DeviceModel memory;
+  memory.PanelImage[kImageSize - 1] = memory.ModuleImage[kImageSize - 1] = 1;
+  Program program(false, memory);
+  MainWindow &window = program.window;
+  window.resize(1024, 768);
+  for (const auto &[node, name] : {std::pair{kNodeOptions, "en-options"}, {kNodeInputs, "en-inputs"},
+                                   {kNodeMonitoring, "en-monitoring"}, {kNodeStations, "en-stations"},
+                                   {kNodeOutputs, "en-outputs"}, {kNodeTelephone, "en-telephone"}}) {
+    window.tree()->selectNode(node);
+    shots.take(window, name);
+  }
+}
 }  // namespace vr8
 
 int main(int argc, char **argv) {
@@ -245,12 +266,17 @@ int main(int argc, char **argv) {
   qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
   QApplication app(argc, argv);
-  vr8::InstallPolishTranslation(app);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: app_screenshots OUTPUT_FOLDER\n");
+  const bool english = argc == 3 && QByteArray(argv[2]) == "--english";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: app_screenshots OUTPUT_FOLDER [--english]\n");
     return 2;
   }
+  vr8::InstallLanguage(app, english ? vr8::kEnglish : vr8::kPolish);
   vr8::Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
+  if (english) {  // only the English pictures
+    vr8::english(shots);
+    return 0;
+  }
   vr8::offline(shots, false);
   vr8::offline(shots, true);
   vr8::emptyStates(shots);
