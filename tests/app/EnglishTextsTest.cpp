@@ -2,6 +2,7 @@
 // and the questions leave no Polish text; and in Polish every text stays as
 // the field maps and the pages have always had it.
 #include "ShellFixture.h"
+#include "app/DeviceLink.h"
 #include "app/MainToolbar.h"
 #include "app/MessagePrompts.h"
 #include "app/NavigationNodes.h"
@@ -15,6 +16,7 @@
 #include "images/Field.h"
 #include "images/LanguageResource.h"
 #include "panel/InputsTable.h"
+#include "transport/PortSettingsDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -178,6 +180,33 @@ TEST_F(LanguageTest, EnglishQuestionsAnswerYesNo) {
   prompts.ask(Prompts::Kind::Warning, u"Write?"_s, false);
   EXPECT_THAT(texts, ::testing::IsSupersetOf({u"Yes"_s, u"No"_s, u"Warning"_s}));
   EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty());
+}
+
+// The port settings, the unsaved-changes question and a box with Qt's own
+// buttons: English throughout (no Polish catalogue of Qt's is loaded).
+TEST_F(LanguageTest, EnglishDialogsLeaveNoPolish) {
+  use(kEnglish);
+  DeviceModel devices;
+  DeviceLink deviceLink{devices};
+  PortSettingsDialog ports(deviceLink.transports(), devices);
+  EXPECT_THAT(polishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
+
+  const auto textsOfTheNextBox = [](QStringList &texts) {
+    QTimer::singleShot(0, [&texts] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        texts = shownTexts(*box);
+        box->reject();
+      }
+    });
+  };
+  QStringList unsaved, qtOwn;
+  textsOfTheNextBox(unsaved);
+  QtFileDialogs().askToSave(nullptr, u"Save?"_s);
+  EXPECT_THAT(unsaved, ::testing::IsSupersetOf({u"Save"_s, u"Don't save"_s, u"Cancel"_s}));
+  textsOfTheNextBox(qtOwn);
+  QMessageBox::question(nullptr, u"Question"_s, u"Go on?"_s, QMessageBox::Yes | QMessageBox::Cancel);
+  EXPECT_THAT(qtOwn, ::testing::IsSupersetOf({u"Yes"_s, u"Cancel"_s}));
+  EXPECT_THAT(polishAmong(unsaved + qtOwn), ::testing::IsEmpty());
 }
 
 // In Polish a page shows each bound field under its map's caption, and the
