@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Nr telefonu do centrali:</source>
-        <translation>The panel&apos;s telephone number:</translation>
+        <translation>Panel&apos;s tel. number:</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@ This page is being prepared.</translation>
     <name>SplashWindow</name>
     <message>
         <source>Program konfiguracyjny systemu</source>
-        <translation>Configuration program for the system</translation>
+        <translation>Configuration program for</translation>
     </message>
     <message>
         <source>VR8 Vuda</source>
@@ -603,7 +603,7 @@ This page is being prepared.</translation>
     </message>
     <message>
         <source>Kavlo Systemy Alarmowe, </source>
-        <translation>Kavlo Alarm Systems, </translation>
+        <translation>Kavlo Systemy Alarmowe, </translation>
     </message>
 </context>
 <context>

@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Nr telefonu do komputera:</source>
-        <translation>The computer&apos;s telephone number:</translation>
+        <translation>Computer&apos;s tel. number:</translation>
     </message>
     <message>
         <source>Numer telefonu</source>

@@ -257,6 +257,13 @@ void english(Shots &shots) {
     window.tree()->selectNode(node);
     shots.take(window, name);
   }
+  QMenu *devices = window.menus().devices;
+  devices->popup(window.mapToGlobal(QPoint(80, 20)));
+  shots.take(*devices, "en-menu-devices");
+  devices->hide();
+  SplashWindow splash;
+  splash.show();
+  shots.take(splash, "en-splash");
 }
 }  // namespace vr8
 
