@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "app/NavigationNodes.h"
+#include "images/LanguageResource.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,10 +13,15 @@
 namespace vr8 {
 namespace {
 
-const QString kFirstSteps = QStringLiteral("qrc:/help/pierwsze-kroki.html");
+// The help of the program's language: English pages lie in a folder of their own.
+QString helpFolder() {
+  return IsEnglishResource(LanguageResource()) ? QStringLiteral("qrc:/help/en/") : QStringLiteral("qrc:/help/");
+}
+
+QString firstStepsPage() { return helpFolder() + QStringLiteral("pierwsze-kroki.html"); }
 
 QString pagesPart(const char *anchor) {
-  return QStringLiteral("qrc:/help/strony.html#") + QLatin1String(anchor);
+  return helpFolder() + QStringLiteral("strony.html#") + QLatin1String(anchor);
 }
 
 }  // namespace
@@ -31,7 +37,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), browser_(new QTextBro
   auto *close = new QPushButton(QCoreApplication::translate("HelpWindow", "&Zamknij"), this);
   for (QPushButton *b : {firstSteps, back, close}) b->setAutoDefault(false);
   back->setEnabled(false);
-  connect(firstSteps, &QPushButton::clicked, this, [this] { browser_->setSource(kFirstSteps); });
+  connect(firstSteps, &QPushButton::clicked, this, [this] { browser_->setSource(firstStepsPage()); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -65,7 +71,7 @@ QUrl HelpWindow::topicOf(int node) {
   case kNodePanelHex:
   case kNodeModuleHex:
   case kNodeLog: return QUrl(pagesPart("serwis"));
-  default: return QUrl(kFirstSteps);
+  default: return QUrl(firstStepsPage());
   }
 }
 

@@ -3,6 +3,7 @@
 // the field maps and the pages have always had it.
 #include "ShellFixture.h"
 #include "app/DeviceLink.h"
+#include "app/HelpWindow.h"
 #include "app/MainToolbar.h"
 #include "app/MessagePrompts.h"
 #include "app/NavigationNodes.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
@@ -207,6 +209,23 @@ TEST_F(LanguageTest, EnglishDialogsLeaveNoPolish) {
   QMessageBox::question(nullptr, u"Question"_s, u"Go on?"_s, QMessageBox::Yes | QMessageBox::Cancel);
   EXPECT_THAT(qtOwn, ::testing::IsSupersetOf({u"Yes"_s, u"Cancel"_s}));
   EXPECT_THAT(polishAmong(unsaved + qtOwn), ::testing::IsEmpty());
+}
+
+// F1 opens the English help at the page on view, in English.
+TEST_F(LanguageTest, EnglishHelpPages) {
+  use(kEnglish);
+  MainWindow &w = open(false);
+  w.tree()->selectNode(kNodeStations);
+  HelpWindow *help = w.showHelp();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->browser()->source().fragment(), u"stacje"_s);
+  const QString stations = help->browser()->toPlainText();
+  EXPECT_TRUE(stations.contains(u"The module's monitoring stations"_s));
+  help->browser()->setSource(HelpWindow::topicOf(-1));
+  const QString firstSteps = help->browser()->toPlainText();
+  EXPECT_TRUE(firstSteps.contains(u"First steps"_s));
+  EXPECT_THAT(polishAmong((stations + u'\n' + firstSteps).split(u'\n')), ::testing::IsEmpty());
+  help->close();
 }
 
 // In Polish a page shows each bound field under its map's caption, and the
