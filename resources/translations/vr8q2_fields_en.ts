@@ -320,6 +320,10 @@
         <translation>Sensitivity</translation>
     </message>
     <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
+    <message>
         <source>Dodaj do SMS numer strefy/uzytk./wejscia</source>
         <translation>Add the partition/user/input number to the SMS</translation>
     </message>
@@ -346,6 +350,10 @@
     <message>
         <source>gdy czuwa:</source>
         <translation>when armed:</translation>
+    </message>
+    <message>
+        <source>godz.</source>
+        <translation>h</translation>
     </message>
     <message>
         <source>GPRS</source>
@@ -450,6 +458,10 @@
     <message>
         <source>log</source>
         <translation>log</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Monitorowanie</source>

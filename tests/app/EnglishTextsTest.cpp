@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -54,7 +55,7 @@ bool looksPolish(const QString &text) {
   static const QRegularExpression words(
       u"\\b(Opcje|Nazwy|Wejscia|Czas|Data|Zdarzenia|Wybieranie|Tak|Nie|Zapisz|Plik|Pomoc|Konfiguracja|"
       "Telefon|Numer|Stacja|Kod|Polecenie|Typ|Grupa|Brak|Hasla|Strefa|Wyjscie|Centrala|modul|centrali|"
-      "Uzytkownik|Sygnalizuj|Blokada|Monitorowanie|Identyfikator|Serwer|Wersja)\\b"_s);
+      "Uzytkownik|Sygnalizuj|Blokada|Monitorowanie|Identyfikator|Serwer|Wersja|sek|godz|dni)\\b"_s);
   return text.contains(letters) || text.contains(words);
 }
 
@@ -76,6 +77,8 @@ QStringList shownTexts(const QWidget &root) {
       if (m->columnCount() > 1)  // the row labels of a field grid
         for (int r = 0; r < m->rowCount(); ++r) add(m->index(r, 0).data().toString());
     }
+  for (const QAbstractSpinBox *s : root.findChildren<QAbstractSpinBox *>())
+    if (auto *spin = qobject_cast<const QSpinBox *>(s)) add(spin->suffix());
   for (const QWidget *w : root.findChildren<QWidget *>()) add(w->toolTip());
   return texts;
 }
