@@ -30,7 +30,7 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
   const QStringList files = parser.positionalArguments();
   if (!understood)
     line.error = parser.errorText();
-  else if (!line.language.isEmpty() && !IsProgramLanguage(line.language))
+  else if (parser.isSet(lang) && !IsProgramLanguage(line.language))
     line.error = QStringLiteral("Nieznany język: %1 (pl albo en).").arg(line.language);
   else if (files.size() > 1)
     line.error = QStringLiteral("Można otworzyć tylko jeden plik naraz.");

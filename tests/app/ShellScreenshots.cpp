@@ -144,21 +144,27 @@ void offline(Shots &shots, bool serviceMode) {
   shots.take(window, "module-group-modified");
 }
 
-// Before anything was read, on a 1024x768 screen: the pages that say so,
-// the Devices menu and the help.
-void emptyStates(Shots &shots) {
-  Program program(false);
-  MainWindow &window = program.window;
+// On a 1024x768 screen: each of the pages, then the Devices menu open.
+void pagesAndMenu(Shots &shots, MainWindow &window, std::initializer_list<std::pair<int, const char *>> pages,
+                  const char *menuName) {
   window.resize(1024, 768);
-  for (const auto &[node, name] : {std::pair{kNodeOptions, "empty-options"}, {kNodeEvents, "empty-events"},
-                                   {kNodeStations, "empty-stations"}}) {
+  for (const auto &[node, name] : pages) {
     window.tree()->selectNode(node);
     shots.take(window, name);
   }
   QMenu *devices = window.menus().devices;
   devices->popup(window.mapToGlobal(QPoint(80, 20)));
-  shots.take(*devices, "menu-devices");
+  shots.take(*devices, menuName);
   devices->hide();
+}
+
+// Before anything was read, on a 1024x768 screen: the pages that say so,
+// the Devices menu and the help.
+void emptyStates(Shots &shots) {
+  Program program(false);
+  MainWindow &window = program.window;
+  pagesAndMenu(shots, window, {{kNodeOptions, "empty-options"}, {kNodeEvents, "empty-events"},
+                               {kNodeStations, "empty-stations"}}, "menu-devices");
   HelpWindow *help = window.showHelp();
   shots.take(*help, "help-stations");
   help->browser()->setSource(HelpWindow::topicOf(-1));
@@ -249,18 +255,10 @@ void english(Shots &shots) {
   DeviceModel memory;
   memory.PanelImage[kImageSize - 1] = memory.ModuleImage[kImageSize - 1] = 1;
   Program program(false, memory);
-  MainWindow &window = program.window;
-  window.resize(1024, 768);
-  for (const auto &[node, name] : {std::pair{kNodeOptions, "en-options"}, {kNodeInputs, "en-inputs"},
-                                   {kNodeMonitoring, "en-monitoring"}, {kNodeStations, "en-stations"},
-                                   {kNodeOutputs, "en-outputs"}, {kNodeTelephone, "en-telephone"}}) {
-    window.tree()->selectNode(node);
-    shots.take(window, name);
-  }
-  QMenu *devices = window.menus().devices;
-  devices->popup(window.mapToGlobal(QPoint(80, 20)));
-  shots.take(*devices, "en-menu-devices");
-  devices->hide();
+  pagesAndMenu(shots, program.window,
+               {{kNodeOptions, "en-options"}, {kNodeInputs, "en-inputs"}, {kNodeMonitoring, "en-monitoring"},
+                {kNodeStations, "en-stations"}, {kNodeOutputs, "en-outputs"}, {kNodeTelephone, "en-telephone"}},
+               "en-menu-devices");
   SplashWindow splash;
   splash.show();
   shots.take(splash, "en-splash");
