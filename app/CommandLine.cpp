@@ -2,6 +2,7 @@
 
 #include "app/AppVersion.h"
 #include "app/NavigationNodes.h"
+#include "app/ProgramLanguage.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -19,14 +20,18 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
   const QCommandLineOption demo(QStringLiteral("demo"));
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-  parser.addOptions({demo, help, version});
+  const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("pl|en"));
+  parser.addOptions({demo, help, version, lang});
   const bool understood = parser.parse(args);
   line.demo = parser.isSet(demo);
   line.help = parser.isSet(help);
   line.version = parser.isSet(version);
+  line.language = parser.value(lang);
   const QStringList files = parser.positionalArguments();
   if (!understood)
     line.error = parser.errorText();
+  else if (parser.isSet(lang) && !IsProgramLanguage(line.language))
+    line.error = QStringLiteral("Nieznany język: %1 (pl albo en).").arg(line.language);
   else if (files.size() > 1)
     line.error = QStringLiteral("Można otworzyć tylko jeden plik naraz.");
   else if (!files.isEmpty())
@@ -36,11 +41,12 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
 
 QString CommandLineHelp() {
   return QStringLiteral(
-      "Użycie: vr8q2 [/vxqt] [--demo] [PLIK]\n"
+      "Użycie: vr8q2 [/vxqt] [--demo] [--lang pl|en] [PLIK]\n"
       "Konfiguracja centrali alarmowej VR8 i modułu GPRS Q2.\n"
       "\n"
       "  PLIK           otwiera plik konfiguracji (.r8j)\n"
       "  --demo         uruchamia program z symulowanymi urządzeniami\n"
+      "  --lang pl|en   język programu w tym uruchomieniu (Polish/English)\n"
       "  /vxqt          tryb serwisowy (tylko jako pierwszy argument)\n"
       "  -h, --help     wypisuje ten opis i kończy\n"
       "  -v, --version  wypisuje wersję programu i kończy\n");

@@ -4,13 +4,14 @@
 
 namespace vr8 {
 
-// What the desktop program was started with: `vr8q2 [/vxqt] [--demo] [FILE]`,
+// What the desktop program was started with: `vr8q2 [/vxqt] [--demo] [--lang pl|en] [FILE]`,
 // as a terminal or the desktop entry ("vr8q2 %f") passes it.
 struct CommandLine {
   bool serviceMode = false;  // "/vxqt", exactly so, as the first argument
   bool demo = false;         // --demo: simulated devices beside the program
   bool help = false;         // -h, --help: print the usage and end
   bool version = false;      // -v, --version: print the version and end
+  QString language;          // --lang pl|en: this run's language; empty: the usual choice
   QString file;              // the configuration to open, as an absolute path
   QString error;             // what was not understood; empty when all was
 };

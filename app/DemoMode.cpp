@@ -74,7 +74,7 @@ void DemoMode::start() {
 bool DemoMode::startSimulator(QProcess &process, const QStringList &arguments) {
   process.start(simulatorPath(), arguments);
   if (process.waitForStarted()) return true;
-  complain(QStringLiteral("Nie można uruchomić symulatora %1: %2")
+  complain(QCoreApplication::translate("DemoMode", "Nie można uruchomić symulatora %1: %2")
                .arg(QDir::toNativeSeparators(simulatorPath()), process.errorString()));
   return false;
 }
@@ -103,7 +103,7 @@ void DemoMode::startModule() {
 }
 
 void DemoMode::complain(const QString &text) {
-  QMessageBox::warning(mainWindow_, QStringLiteral("Demonstracja"), text);
+  QMessageBox::warning(mainWindow_, QCoreApplication::translate("DemoMode", "Demonstracja"), text);
 }
 
 }  // namespace vr8

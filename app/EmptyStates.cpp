@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace vr8 {
 namespace {
 
@@ -41,11 +43,11 @@ QString EmptyStateText(EmptyState state) {
   switch (state) {
   case EmptyState::None: return {};
   case EmptyState::PanelUnread:
-    return QStringLiteral("Ustawienia centrali nie zostały jeszcze odczytane ani wczytane z pliku.");
+    return QCoreApplication::translate("EmptyStates", "Ustawienia centrali nie zostały jeszcze odczytane ani wczytane z pliku.");
   case EmptyState::ModuleUnread:
-    return QStringLiteral("Ustawienia modułu nie zostały jeszcze odczytane ani wczytane z pliku.");
+    return QCoreApplication::translate("EmptyStates", "Ustawienia modułu nie zostały jeszcze odczytane ani wczytane z pliku.");
   case EmptyState::NoEvents:
-    return QStringLiteral("Nie ma zdarzeń: pamięć zdarzeń centrali nie została odczytana albo jest pusta.");
+    return QCoreApplication::translate("EmptyStates", "Nie ma zdarzeń: pamięć zdarzeń centrali nie została odczytana albo jest pusta.");
   }
   return {};
 }

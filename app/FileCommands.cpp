@@ -6,6 +6,7 @@
 #include "images/DeviceBackups.h"
 #include "panel/PanelMap.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ std::array<Image, 4> comparedImages(const DeviceModel &model) {
   return images;
 }
 
-const QString kFilter = QStringLiteral("r8j (*.r8j)");
+const QString kFilter = QCoreApplication::translate("FileCommands", "r8j (*.r8j)");
 const QString kExtension = QStringLiteral("r8j");
 
 QString runDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &folder,
@@ -59,7 +60,7 @@ QString QtFileDialogs::saveFile(QWidget *owner, const QString &folder, const QSt
 QString QtFileDialogs::saveReportFile(QWidget *owner, const QString &folder,
                                      const QString &fileName) {
   return runDialog(owner, QFileDialog::AcceptSave, folder, fileName,
-                   QStringLiteral("PDF (*.pdf);;HTML (*.html *.htm)"), QStringLiteral("pdf"));
+                   QCoreApplication::translate("FileCommands", "PDF (*.pdf);;HTML (*.html *.htm)"), QStringLiteral("pdf"));
 }
 
 void QtFileDialogs::showError(QWidget *owner, const QString &text) {
@@ -69,9 +70,9 @@ void QtFileDialogs::showError(QWidget *owner, const QString &text) {
 FileDialogs::UnsavedAnswer QtFileDialogs::askToSave(QWidget *owner, const QString &question) {
   QMessageBox box(QMessageBox::Question, owner ? owner->windowTitle() : QString(), question,
                   QMessageBox::NoButton, owner);
-  QPushButton *save = box.addButton(QStringLiteral("&Zapisz"), QMessageBox::AcceptRole);
-  QPushButton *discard = box.addButton(QStringLiteral("&Nie zapisuj"), QMessageBox::DestructiveRole);
-  QPushButton *cancel = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
+  QPushButton *save = box.addButton(QCoreApplication::translate("FileCommands", "&Zapisz"), QMessageBox::AcceptRole);
+  QPushButton *discard = box.addButton(QCoreApplication::translate("FileCommands", "&Nie zapisuj"), QMessageBox::DestructiveRole);
+  QPushButton *cancel = box.addButton(QCoreApplication::translate("FileCommands", "&Anuluj"), QMessageBox::RejectRole);
   save->setObjectName(QStringLiteral("saveButton"));
   discard->setObjectName(QStringLiteral("discardButton"));
   cancel->setObjectName(QStringLiteral("cancelButton"));

@@ -1,7 +1,9 @@
 #include "app/HelpWindow.h"
 
 #include "app/NavigationNodes.h"
+#include "images/LanguageResource.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,26 +13,31 @@
 namespace vr8 {
 namespace {
 
-const QString kFirstSteps = QStringLiteral("qrc:/help/pierwsze-kroki.html");
+// The help of the program's language: English pages lie in a folder of their own.
+QString helpFolder() {
+  return IsEnglishResource(LanguageResource()) ? QStringLiteral("qrc:/help/en/") : QStringLiteral("qrc:/help/");
+}
+
+QString firstStepsPage() { return helpFolder() + QStringLiteral("pierwsze-kroki.html"); }
 
 QString pagesPart(const char *anchor) {
-  return QStringLiteral("qrc:/help/strony.html#") + QLatin1String(anchor);
+  return helpFolder() + QStringLiteral("strony.html#") + QLatin1String(anchor);
 }
 
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(QStringLiteral("Pomoc"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Pomoc"));
   browser_->setObjectName(QStringLiteral("helpBrowser"));
   browser_->setOpenExternalLinks(false);
 
-  auto *firstSteps = new QPushButton(QStringLiteral("&Pierwsze kroki"), this);
-  auto *back = new QPushButton(QStringLiteral("&Wstecz"), this);
-  auto *close = new QPushButton(QStringLiteral("&Zamknij"), this);
+  auto *firstSteps = new QPushButton(QCoreApplication::translate("HelpWindow", "&Pierwsze kroki"), this);
+  auto *back = new QPushButton(QCoreApplication::translate("HelpWindow", "&Wstecz"), this);
+  auto *close = new QPushButton(QCoreApplication::translate("HelpWindow", "&Zamknij"), this);
   for (QPushButton *b : {firstSteps, back, close}) b->setAutoDefault(false);
   back->setEnabled(false);
-  connect(firstSteps, &QPushButton::clicked, this, [this] { browser_->setSource(kFirstSteps); });
+  connect(firstSteps, &QPushButton::clicked, this, [this] { browser_->setSource(firstStepsPage()); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -64,7 +71,7 @@ QUrl HelpWindow::topicOf(int node) {
   case kNodePanelHex:
   case kNodeModuleHex:
   case kNodeLog: return QUrl(pagesPart("serwis"));
-  default: return QUrl(kFirstSteps);
+  default: return QUrl(firstStepsPage());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace vr8 {
 namespace {
 
@@ -42,7 +44,7 @@ IdleView IdleRules(const LinkSnapshot &link) {
 }
 
 QString WindowCaption(const QString &currentFileName) {
-  const QString product = QStringLiteral("VR8 PLUS");
+  const QString product = QCoreApplication::translate("IdleRules", "VR8 PLUS");
   if (currentFileName.isEmpty()) return product;
   return product + QStringLiteral(" \"") + bareFileName(currentFileName) + u'"';
 }

@@ -21,8 +21,14 @@ struct MainMenus {
   QAction *serverWindow = nullptr;
   QAction *tcp = nullptr, *serial = nullptr, *factory = nullptr;
   QAction *helpPages = nullptr, *about = nullptr;
+  // "Język / Language": the two languages, the running one checked. A choice
+  // is stored and applies at the next start.
+  QMenu *language = nullptr;
+  QAction *polish = nullptr, *english = nullptr;
 };
 
-MainMenus BuildMainMenus(QMenuBar &bar, MainToolbar &toolbar, QUndoStack &history);
+// `englishRunning` checks "English" in the language menu, else "Polski".
+MainMenus BuildMainMenus(QMenuBar &bar, MainToolbar &toolbar, QUndoStack &history,
+                         bool englishRunning = false);
 
 }  // namespace vr8

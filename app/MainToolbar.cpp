@@ -2,6 +2,7 @@
 
 #include "app/ShellPictures.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -28,19 +29,19 @@ MainToolbar::MainToolbar(bool serviceMode, QWidget *parent) : QToolBar(parent) {
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   setContextMenuPolicy(Qt::PreventContextMenu);
 
-  load = command("TB_load", int(ToolIcon::Load), QStringLiteral("Wczytaj konfigurację z pliku"));
-  save = command("TB_save", int(ToolIcon::Save), QStringLiteral("Zapisz konfigurację do pliku"));
-  read = command("TB_RD", int(ToolIcon::Read), QStringLiteral("Odczytaj ustawienia z urządzeń"));
-  write = command("TB_WR", int(ToolIcon::Write), QStringLiteral("Zapisz zmiany w urządzeniach"));
-  clock = command("TB_RTC", int(ToolIcon::Clock), QStringLiteral("Ustaw zegar centrali"));
-  events = command("TB_EV", int(ToolIcon::Events), QStringLiteral("Odczytaj zdarzenia centrali"));
-  stop = command("TB_Stop", int(ToolIcon::Stop), QStringLiteral("Przerwij operację"));
-  ports = command("TB_konf", int(ToolIcon::Ports), QStringLiteral("Ustawienia portów"));
+  load = command("TB_load", int(ToolIcon::Load), QCoreApplication::translate("MainToolbar", "Wczytaj konfigurację z pliku"));
+  save = command("TB_save", int(ToolIcon::Save), QCoreApplication::translate("MainToolbar", "Zapisz konfigurację do pliku"));
+  read = command("TB_RD", int(ToolIcon::Read), QCoreApplication::translate("MainToolbar", "Odczytaj ustawienia z urządzeń"));
+  write = command("TB_WR", int(ToolIcon::Write), QCoreApplication::translate("MainToolbar", "Zapisz zmiany w urządzeniach"));
+  clock = command("TB_RTC", int(ToolIcon::Clock), QCoreApplication::translate("MainToolbar", "Ustaw zegar centrali"));
+  events = command("TB_EV", int(ToolIcon::Events), QCoreApplication::translate("MainToolbar", "Odczytaj zdarzenia centrali"));
+  stop = command("TB_Stop", int(ToolIcon::Stop), QCoreApplication::translate("MainToolbar", "Przerwij operację"));
+  ports = command("TB_konf", int(ToolIcon::Ports), QCoreApplication::translate("MainToolbar", "Ustawienia portów"));
   addSeparator();
 
-  connectLink = new QAction(QStringLiteral("Połącz / rozłącz"), this);
+  connectLink = new QAction(QCoreApplication::translate("MainToolbar", "Połącz / rozłącz"), this);
   connectLink->setObjectName(QStringLiteral("connectItem"));
-  connectLink->setToolTip(QStringLiteral("Połącz / rozłącz"));
+  connectLink->setToolTip(QCoreApplication::translate("MainToolbar", "Połącz / rozłącz"));
   connection = new QToolButton(this);
   connection->setObjectName(QStringLiteral("TB_com"));
   connection->setDefaultAction(connectLink);

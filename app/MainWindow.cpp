@@ -12,6 +12,7 @@
 #include "app/NavigationTree.h"
 #include "app/MessagePrompts.h"
 #include "app/PageArea.h"
+#include "app/ProgramLanguage.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/ShellLink.h"
@@ -22,6 +23,7 @@
 #include "binding/TypedInput.h"
 #include "events/StatusStripWidget.h"
 #include "images/SafeSave.h"
+#include "images/LanguageResource.h"
 #include "images/WriteSafety.h"
 #include "report/ReportFiles.h"
 #include "link/LinkSequencer.h"
@@ -30,6 +32,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -91,7 +94,13 @@ std::vector<int> MainWindow::eventColumnWidths() const {
 
 void MainWindow::buildMenus() {
   toolbar_ = new MainToolbar(serviceMode_, this);
-  menus_ = BuildMainMenus(*menuBar(), *toolbar_, *history_->stack());
+  menus_ = BuildMainMenus(*menuBar(), *toolbar_, *history_->stack(),
+                          IsEnglishResource(LanguageResource()));
+  for (auto [choice, code] : {std::pair{menus_.polish, kPolish}, std::pair{menus_.english, kEnglish}})
+    connect(choice, &QAction::triggered, this, [this, code] {
+      StoreLanguage(code);
+      statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Język zmieni się po ponownym uruchomieniu programu."), kMessageMs);
+    });
   recent_ = new RecentFiles(menus_.recent, this);
   qApp->installEventFilter(this);
   connect(menus_.link, &QMenu::aboutToShow, this, [this] {
@@ -295,7 +304,7 @@ void MainWindow::saveReport() {
   if (!refused.isEmpty())
     dialogs_.showError(this, refused);
   else
-    statusBar()->showMessage(QStringLiteral("Raport zapisany: %1").arg(QDir::toNativeSeparators(path)),
+    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Raport zapisany: %1").arg(QDir::toNativeSeparators(path)),
                              kMessageMs);
 }
 

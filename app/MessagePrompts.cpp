@@ -1,5 +1,6 @@
 #include "app/MessagePrompts.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,10 +19,10 @@ QMessageBox::Icon iconOf(Prompts::Kind kind) {
 
 QString titleOf(Prompts::Kind kind) {
   switch (kind) {
-  case Prompts::Kind::Information: return QStringLiteral("Informacja");
-  case Prompts::Kind::Confirmation: return QStringLiteral("Potwierdzenie");
-  case Prompts::Kind::Warning: return QStringLiteral("Ostrzeżenie");
-  case Prompts::Kind::Error: return QStringLiteral("Błąd");
+  case Prompts::Kind::Information: return QCoreApplication::translate("MessagePrompts", "Informacja");
+  case Prompts::Kind::Confirmation: return QCoreApplication::translate("MessagePrompts", "Potwierdzenie");
+  case Prompts::Kind::Warning: return QCoreApplication::translate("MessagePrompts", "Ostrzeżenie");
+  case Prompts::Kind::Error: return QCoreApplication::translate("MessagePrompts", "Błąd");
   }
   return {};
 }
@@ -43,8 +44,8 @@ QPushButton *button(QMessageBox &box, QMessageBox::StandardButton which, const Q
 
 bool MessagePrompts::ask(Kind kind, const QString &text, bool yesIsDefault) {
   QMessageBox box(iconOf(kind), titleOf(kind), shown(text), QMessageBox::NoButton, owner_);
-  QPushButton *yes = button(box, QMessageBox::Yes, QStringLiteral("&Tak"));
-  QPushButton *no = button(box, QMessageBox::No, QStringLiteral("&Nie"));
+  QPushButton *yes = button(box, QMessageBox::Yes, QCoreApplication::translate("MessagePrompts", "&Tak"));
+  QPushButton *no = button(box, QMessageBox::No, QCoreApplication::translate("MessagePrompts", "&Nie"));
   box.setDefaultButton(yesIsDefault ? yes : no);
   box.setEscapeButton(no);
   open_ = &box;
@@ -55,7 +56,7 @@ bool MessagePrompts::ask(Kind kind, const QString &text, bool yesIsDefault) {
 
 void MessagePrompts::tell(Kind kind, const QString &text) {
   QMessageBox box(iconOf(kind), titleOf(kind), shown(text), QMessageBox::NoButton, owner_);
-  box.setEscapeButton(button(box, QMessageBox::Ok, QStringLiteral("&OK")));
+  box.setEscapeButton(button(box, QMessageBox::Ok, QCoreApplication::translate("MessagePrompts", "&OK")));
   box.exec();
 }
 

@@ -1,7 +1,7 @@
 #include "app/NavigationTree.h"
 
+#include "binding/ShownTexts.h"
 #include "app/ShellPictures.h"
-
 
 namespace vr8 {
 namespace {
@@ -25,7 +25,7 @@ NavigationTree::NavigationTree(bool serviceMode, QWidget *parent) : QTreeWidget(
   for (const NavNodeInfo &info : nodes) {
     auto *item = info.parent < 0 ? new QTreeWidgetItem(this)
                                  : new QTreeWidgetItem(items_[info.parent]);
-    item->setText(0, QString::fromUtf16(info.text));
+    item->setText(0, ShownText(QString::fromUtf16(info.text)));
     item->setData(0, kNodeRole, int(info.node));
     items_.push_back(item);
     setImageIndex(info.node, kImagePlain);

@@ -1,11 +1,13 @@
 #include "app/PageArea.h"
 
+#include "binding/ShownTexts.h"
 #include "app/EmptyStates.h"
 #include "app/NavigationNodes.h"
 #include "binding/ControlHints.h"
 #include "binding/EditorPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,7 +18,7 @@ namespace vr8 {
 namespace {
 QString nodeText(int node) {
   for (const NavNodeInfo &info : NavigationNodes())
-    if (info.node == node) return QString::fromUtf16(info.text);
+    if (info.node == node) return ShownText(QString::fromUtf16(info.text));
   return {};
 }
 }  // namespace
@@ -60,7 +62,7 @@ QWidget *PageArea::makeEmptyState() {
   emptyOffer_ = new QPushButton(state);
   emptyOffer_->setObjectName(QStringLiteral("emptyStateCommand"));
   // Why the button is greyed, while it is.
-  emptyHint_ = new QLabel(QStringLiteral("Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja "
+  emptyHint_ = new QLabel(QCoreApplication::translate("PageArea", "Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja "
                                          "(połączenie: Urządzenia › Połącz / rozłącz, Ctrl+L)."),
                           state);
   emptyHint_->setObjectName(QStringLiteral("emptyStateHint"));
@@ -101,8 +103,8 @@ bool PageArea::showEmptyState(int node) {
   const EmptyState state = PageEmptyState(node, context_.model);
   if (state == EmptyState::None || !read_) return false;
   QAction *command = state == EmptyState::NoEvents ? readEvents_ : read_;
-  const QString caption = state == EmptyState::NoEvents ? QStringLiteral("Odczytaj zdarzenia")
-                                                        : QStringLiteral("Odczytaj z urządzeń");
+  const QString caption = state == EmptyState::NoEvents ? QCoreApplication::translate("PageArea", "Odczytaj zdarzenia")
+                                                        : QCoreApplication::translate("PageArea", "Odczytaj z urządzeń");
   emptyText_->setText(EmptyStateText(state));
   emptyOffer_->setText(
       QStringLiteral("%1 (%2)").arg(caption, command->shortcut().toString(QKeySequence::NativeText)));

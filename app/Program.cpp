@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/SplashWindow.h"
 #include "app/WindowPlacement.h"
+#include "images/LanguageResource.h"
 #include "transport/ClientBridge.h"
 #include "transport/PortSettingsDialog.h"
 #include "transport/TcpClientWindow.h"
@@ -38,8 +39,8 @@ void Program::createOtherWindows() {
   LinkTransports &transports = link_->transports();
   link_->setPortDialog(new PortSettingsDialog(transports, model_, &main));
 
-  // Only the codes the devices can send.
-  cidCodes_ = LoadCodeList(true);
+  // Only the codes the devices can send, in the program's language.
+  cidCodes_ = LoadCodeList(true, CodeFileFolder(), LanguageResource());
 
   const WindowPositionStore serverPosition{
       [&main](QWidget &window) { RestoreServerWindow(window, &main, SettingsStore()); },

@@ -15,6 +15,7 @@
 #include "panel/OptionsPage.h"
 #include "panel/OutputsPage.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -39,7 +40,7 @@ PageEntry linkLogEntry() {
   e.node = kNodeLog;
   e.create = [](PageContext &c) -> QWidget * {
     if (c.sequencer) return new LinkLogPage(*c.sequencer, c.model);
-    return new PlaceholderPage(QStringLiteral("log"), QStringLiteral("Brak połączenia z urządzeniami."));
+    return new PlaceholderPage(QStringLiteral("log"), QCoreApplication::translate("ShellPages", "Brak połączenia z urządzeniami."));
   };
   return e;
 }
@@ -92,7 +93,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, const QString &contents, 
   font.setBold(true);
   font.setPointSizeF(font.pointSizeF() * 1.6);
   heading->setFont(font);
-  auto *text = new QLabel(contents + QStringLiteral("\n\nTa strona jest w przygotowaniu."), this);
+  auto *text = new QLabel(contents + QCoreApplication::translate("ShellPages", "\n\nTa strona jest w przygotowaniu."), this);
   text->setWordWrap(true);
   for (QLabel *label : {heading, text}) label->setAlignment(Qt::AlignCenter);
   layout->addStretch();
@@ -102,8 +103,8 @@ PlaceholderPage::PlaceholderPage(const QString &title, const QString &contents, 
 }
 
 void RegisterShellPages(PageRegistry &r) {
-  r.add(pictureEntry(kNodePanel, Photo::Panel, QStringLiteral("Centrala alarmowa VR-8 P Vuda")));
-  r.add(pictureEntry(kNodeModule, Photo::Module, QStringLiteral("Moduł GPRS REDE-Z2 Arev")));
+  r.add(pictureEntry(kNodePanel, Photo::Panel, QCoreApplication::translate("ShellPages", "Centrala alarmowa VR-8 P Vuda")));
+  r.add(pictureEntry(kNodeModule, Photo::Module, QCoreApplication::translate("ShellPages", "Moduł GPRS REDE-Z2 Arev")));
 
   // Finished pages, one line each (a page for a node replaces its placeholder).
   r.add<OptionsPage>(kNodeOptions, OnSelect::Load);

@@ -3,6 +3,7 @@
 #include "app/AppVersion.h"
 #include "app/ShellPictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,12 +38,12 @@ int widestLine(const QLabel &label) {
 }  // namespace
 
 QString SplashWindow::titleText() {
-  return QStringLiteral("Program konfiguracyjny systemu") + u'\r' + QStringLiteral("VR8 Vuda");
+  return QCoreApplication::translate("SplashWindow", "Program konfiguracyjny systemu") + u'\r' + QCoreApplication::translate("SplashWindow", "VR8 Vuda");
 }
 
 QString SplashWindow::versionText(const QString &version) {
-  return QStringLiteral("Wersja: ") + version + u' ' + u'\r' + u'\r' +
-         QStringLiteral("Kavlo Systemy Alarmowe, ") + BuildDate() + u' ';
+  return QCoreApplication::translate("SplashWindow", "Wersja: ") + version + u' ' + u'\r' + u'\r' +
+         QCoreApplication::translate("SplashWindow", "Kavlo Systemy Alarmowe, ") + BuildDate() + u' ';
 }
 
 SplashWindow::SplashWindow(QWidget *parent)

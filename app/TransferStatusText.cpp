@@ -2,17 +2,19 @@
 
 #include "link/LinkSequencer.h"
 
+#include <QCoreApplication>
+
 namespace vr8 {
 
 QString OperationName(int operation) {
   switch (operation) {
-  case kReadPanel: return QStringLiteral("Odczyt centrali");
-  case kReadModule: return QStringLiteral("Odczyt modułu");
-  case kWritePanel: return QStringLiteral("Zapis centrali");
-  case kWriteModule: return QStringLiteral("Zapis modułu");
-  case kReadEvents: return QStringLiteral("Odczyt zdarzeń");
-  case kSetClock: return QStringLiteral("Ustawianie zegara");
-  case kFactoryReset: return QStringLiteral("Przywracanie ustawień fabrycznych");
+  case kReadPanel: return QCoreApplication::translate("TransferStatusText", "Odczyt centrali");
+  case kReadModule: return QCoreApplication::translate("TransferStatusText", "Odczyt modułu");
+  case kWritePanel: return QCoreApplication::translate("TransferStatusText", "Zapis centrali");
+  case kWriteModule: return QCoreApplication::translate("TransferStatusText", "Zapis modułu");
+  case kReadEvents: return QCoreApplication::translate("TransferStatusText", "Odczyt zdarzeń");
+  case kSetClock: return QCoreApplication::translate("TransferStatusText", "Ustawianie zegara");
+  case kFactoryReset: return QCoreApplication::translate("TransferStatusText", "Przywracanie ustawień fabrycznych");
   default: return {};
   }
 }
@@ -23,9 +25,9 @@ namespace {
 QString deviceOf(int operation) {
   switch (operation) {
   case kReadPanel:
-  case kWritePanel: return QStringLiteral("centrala");
+  case kWritePanel: return QCoreApplication::translate("TransferStatusText", "centrala");
   case kReadModule:
-  case kWriteModule: return QStringLiteral("moduł");
+  case kWriteModule: return QCoreApplication::translate("TransferStatusText", "moduł");
   default: return {};
   }
 }
@@ -35,9 +37,9 @@ QString transferDone(const TransferOutcome &last, const QString &time) {
   const bool read = last.operation == kReadPanel || last.operation == kReadModule;
   QString devices = deviceOf(last.operation);
   if (const QString earlier = deviceOf(last.earlier); !earlier.isEmpty() && earlier != devices)
-    devices = earlier + QStringLiteral(" i ") + devices;
-  return QStringLiteral("%1 zakończony (%2), %3")
-      .arg(read ? QStringLiteral("Odczyt") : QStringLiteral("Zapis"), devices, time);
+    devices = earlier + QCoreApplication::translate("TransferStatusText", " i ") + devices;
+  return QCoreApplication::translate("TransferStatusText", "%1 zakończony (%2), %3")
+      .arg(read ? QCoreApplication::translate("TransferStatusText", "Odczyt") : QCoreApplication::translate("TransferStatusText", "Zapis"), devices, time);
 }
 
 QString outcomeText(const TransferOutcome &last) {
@@ -51,17 +53,17 @@ QString outcomeText(const TransferOutcome &last) {
     case kReadModule:
     case kWritePanel:
     case kWriteModule: return transferDone(last, time);
-    case kReadEvents: return QStringLiteral("Odczyt zdarzeń zakończony, %1").arg(time);
-    case kSetClock: return QStringLiteral("Zegar centrali ustawiony, %1").arg(time);
-    case kFactoryReset: return QStringLiteral("Przywrócono ustawienia fabryczne modułu, %1").arg(time);
+    case kReadEvents: return QCoreApplication::translate("TransferStatusText", "Odczyt zdarzeń zakończony, %1").arg(time);
+    case kSetClock: return QCoreApplication::translate("TransferStatusText", "Zegar centrali ustawiony, %1").arg(time);
+    case kFactoryReset: return QCoreApplication::translate("TransferStatusText", "Przywrócono ustawienia fabryczne modułu, %1").arg(time);
     default: return {};
     }
   }
   case TransferOutcome::Kind::Refused:
-    return QStringLiteral("Urządzenie odmówiło połączenia, %1").arg(time);
+    return QCoreApplication::translate("TransferStatusText", "Urządzenie odmówiło połączenia, %1").arg(time);
   case TransferOutcome::Kind::Stopped:
-    return name.isEmpty() ? QStringLiteral("Przerwano, %1").arg(time)
-                          : QStringLiteral("Przerwano: %1, %2").arg(name.toLower(), time);
+    return name.isEmpty() ? QCoreApplication::translate("TransferStatusText", "Przerwano, %1").arg(time)
+                          : QCoreApplication::translate("TransferStatusText", "Przerwano: %1, %2").arg(name.toLower(), time);
   }
   return {};
 }
@@ -72,7 +74,7 @@ QString TransferStatusText(int operation, qint64 msSinceReply, const TransferOut
   const QString name = OperationName(operation);
   if (name.isEmpty()) return outcomeText(last);
   if (msSinceReply >= kSilentAfterMs)
-    return QStringLiteral("%1: urządzenie nie odpowiada od %2 s, ponawiam…")
+    return QCoreApplication::translate("TransferStatusText", "%1: urządzenie nie odpowiada od %2 s, ponawiam…")
         .arg(name)
         .arg(msSinceReply / 1000);
   return name + QStringLiteral("…");

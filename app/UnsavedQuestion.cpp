@@ -1,5 +1,6 @@
 #include "app/UnsavedQuestion.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vr8 {
@@ -8,24 +9,24 @@ QString UnsavedQuestion(const UnsavedEdits &edits) {
   if (!edits.notInFile) return {};
   QString devices;  // the devices that lack the edits too
   if (edits.notOnPanel && edits.notOnModule)
-    devices = QStringLiteral("w centrali ani w module");
+    devices = QCoreApplication::translate("UnsavedQuestion", "w centrali ani w module");
   else if (edits.notOnPanel)
-    devices = QStringLiteral("w centrali");
+    devices = QCoreApplication::translate("UnsavedQuestion", "w centrali");
   else if (edits.notOnModule)
-    devices = QStringLiteral("w module");
+    devices = QCoreApplication::translate("UnsavedQuestion", "w module");
 
   if (edits.fileName.isEmpty()) {
     if (devices.isEmpty())
-      return QStringLiteral("Konfiguracja nie została zapisana w pliku. Zapisać ją?");
-    return QStringLiteral("Konfiguracja nie została zapisana w pliku, a jej zmian nie zapisano "
+      return QCoreApplication::translate("UnsavedQuestion", "Konfiguracja nie została zapisana w pliku. Zapisać ją?");
+    return QCoreApplication::translate("UnsavedQuestion", "Konfiguracja nie została zapisana w pliku, a jej zmian nie zapisano "
                           "też %1. Zapisać ją w pliku?")
         .arg(devices);
   }
   const QString name = QFileInfo(edits.fileName).completeBaseName();
   if (devices.isEmpty())
-    return QStringLiteral("Konfiguracja „%1” ma zmiany, których nie ma w pliku. Zapisać je?")
+    return QCoreApplication::translate("UnsavedQuestion", "Konfiguracja „%1” ma zmiany, których nie ma w pliku. Zapisać je?")
         .arg(name);
-  return QStringLiteral("Konfiguracja „%1” ma zmiany, których nie ma w pliku ani %2. "
+  return QCoreApplication::translate("UnsavedQuestion", "Konfiguracja „%1” ma zmiany, których nie ma w pliku ani %2. "
                         "Zapisać je w pliku?")
       .arg(name, devices);
 }

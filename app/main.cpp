@@ -3,8 +3,8 @@
 #include "app/DemoMode.h"
 #include "app/MainWindow.h"
 #include "app/NavigationNodes.h"
-#include "app/PolishTranslation.h"
 #include "app/Program.h"
+#include "app/ProgramLanguage.h"
 #include "app/ShellPictures.h"
 #include "app/SplashWindow.h"
 
@@ -81,7 +81,8 @@ int main(int argc, char **argv) {
     vr8::print(stderr, line.error + u'\n' + vr8::CommandLineHelp());
     return 2;
   }
-  vr8::InstallPolishTranslation(app);  // Qt's own buttons and dialogs speak Polish too
+  // The program's texts and Qt's own buttons and dialogs in one language.
+  vr8::InstallLanguage(app, vr8::ChooseLanguage(line.language, vr8::StoredLanguage(), QLocale::system()));
   app.setQuitOnLastWindowClosed(false);  // the program ends with its main window
   app.setWindowIcon(vr8::LoadProgramIcon());
 

@@ -1,8 +1,10 @@
 #include "binding/ControlHints.h"
 
 #include "binding/FieldBinder.h"
+#include "binding/ShownTexts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace vr8 {
 
@@ -29,7 +31,7 @@ QString PlainCaption(const QString &caption) {
 
 QString FieldHint(const Field &field) {
   if (field.device == Device::Module && field.keys == KeyFilter::Ascii)
-    return QStringLiteral("Tekst SMS modułu: polskie litery są pomijane przy pisaniu.");
+    return QCoreApplication::translate("ControlHints", "Tekst SMS modułu: polskie litery są pomijane przy pisaniu.");
   return {};
 }
 
@@ -43,8 +45,8 @@ void HintSharedBits(const std::vector<std::pair<QString, FieldBinder *>> &pages)
     QStringList others;
     for (const BoundBox &other : boxes)
       if (sharesBits(*one.field, *other.field))
-        others << QStringLiteral("Ten sam bit co „%1” na stronie „%2”.")
-                      .arg(PlainCaption(other.field->caption), other.page);
+        others << QCoreApplication::translate("ControlHints", "Ten sam bit co „%1” na stronie „%2”.")
+                      .arg(PlainCaption(ShownText(other.field->caption)), ShownText(other.page));
     if (others.isEmpty()) continue;
     const QString hint = one.box->toolTip();
     one.box->setToolTip((hint.isEmpty() ? QString() : hint + u'\n') + others.join(u'\n'));

@@ -1,6 +1,7 @@
 #include "binding/EditorPage.h"
 
 #include "binding/FieldGrid.h"
+#include "binding/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ EditorPage::EditorPage(PageServices &services, QWidget *parent)
     : QWidget(parent), services_(services), binder_(new FieldBinder(services, this)) {}
 
 QCheckBox *EditorPage::checkBox(const QString &key, const char *name, QWidget *colour) {
-  auto *box = new QCheckBox(RequireField(key).caption, this);
+  auto *box = new QCheckBox(ShownText(RequireField(key).caption), this);
   box->setObjectName(QLatin1String(name));
   return binder_->bind(key, box, colour);
 }
@@ -28,7 +29,7 @@ QCheckBox *EditorPage::checkBox(const QString &key, const char *name, QWidget *c
 FieldSpinBox *EditorPage::spinBox(const QString &key, const char *name, const QString &unit) {
   auto *box = new FieldSpinBox(this);
   box->setObjectName(QLatin1String(name));
-  if (!unit.isEmpty()) box->setSuffix(u' ' + unit);
+  if (!unit.isEmpty()) box->setSuffix(u' ' + ShownText(unit));
   binder_->bind(key, box);
   box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as its range needs
   return box;
@@ -51,12 +52,12 @@ QLineEdit *EditorPage::lineEdit(const QString &key, const char *name) {
 
 QGroupBox *EditorPage::radioGroup(const QString &key, const char *name, int columns) {
   const Field &f = RequireField(key);
-  auto *box = new QGroupBox(f.caption, this);
+  auto *box = new QGroupBox(ShownText(f.caption), this);
   box->setObjectName(QLatin1String(name));
   auto *layout = new QGridLayout(box);
   std::vector<QAbstractButton *> buttons;
   for (int i = 0; i < f.items.size(); ++i) {
-    auto *button = new QRadioButton(f.items[i], box);
+    auto *button = new QRadioButton(ShownText(f.items[i]), box);
     button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
     layout->addWidget(button, i / columns, i % columns);
     buttons.push_back(button);
@@ -73,7 +74,7 @@ FieldGridView *EditorPage::grid(FieldTableModel *model, const char *name) {
 }
 
 QLabel *EditorPage::heading(const QString &text) {
-  auto *label = new QLabel(text, this);
+  auto *label = new QLabel(ShownText(text), this);
   label->setObjectName(QStringLiteral("pageHeading"));
   QFont font = label->font();
   font.setBold(true);
@@ -83,7 +84,7 @@ QLabel *EditorPage::heading(const QString &text) {
 }
 
 void EditorPage::addRow(QFormLayout *form, const QString &key, QWidget *control) {
-  form->addRow(RequireField(key).caption, control);
+  form->addRow(ShownText(RequireField(key).caption), control);
 }
 
 }  // namespace vr8

@@ -1,6 +1,7 @@
 #include "binding/FieldBinder.h"
 
 #include "binding/ControlHints.h"
+#include "binding/ShownTexts.h"
 #include "images/Accessors.h"
 #include "binding/FieldGrid.h"
 #include "images/WriteSafety.h"
@@ -87,8 +88,8 @@ FieldBinder::~FieldBinder() {
 FieldBinder::Binding &FieldBinder::add(const QString &key, QWidget *control, QWidget *colour) {
   const Field &f = RequireField(key);
   // A screen reader names the control as the page does.
-  if (control->accessibleName().isEmpty()) control->setAccessibleName(PlainCaption(f.caption));
-  if (const QString hint = FieldHint(f); !hint.isEmpty()) control->setToolTip(hint);
+  if (control->accessibleName().isEmpty()) control->setAccessibleName(PlainCaption(ShownText(f.caption)));
+  if (const QString hint = FieldHint(f); !hint.isEmpty()) control->setToolTip(ShownText(hint));
   return bindings_.emplace_back(Binding{&f, control, colour ? colour : control, {}});
 }
 
@@ -106,7 +107,7 @@ QCheckBox *FieldBinder::bind(const QString &key, QCheckBox *box, QWidget *colour
 QComboBox *FieldBinder::bind(const QString &key, QComboBox *box) {
   Binding &b = add(key, box, nullptr);
   const Field *f = b.field;
-  if (box->count() == 0) box->addItems(f->items);
+  if (box->count() == 0) box->addItems(ShownTexts(f->items));
   b.show = [this, f, box] { box->setCurrentIndex(ShowField(services_.model, *f).toInt()); };
   connect(box, &QComboBox::activated, this,
           [this, i = bindings_.size() - 1](int index) { userEdit(bindings_[i], QString::number(index)); });

@@ -2,6 +2,7 @@
 
 #include "images/Accessors.h"
 #include "binding/ControlHints.h"
+#include "binding/ShownTexts.h"
 #include "binding/FieldBinder.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ int FieldTableModel::columnCount(const QModelIndex &parent) const { return paren
 QVariant FieldTableModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid()) return {};
   if (index.column() == 0) {  // the fixed label column
-    if (role == Qt::DisplayRole) return rowLabels_.value(index.row());
+    if (role == Qt::DisplayRole) return ShownText(rowLabels_.value(index.row()));
     if (role == Qt::BackgroundRole) return QApplication::palette().button();
     return {};
   }
@@ -111,7 +112,7 @@ QVariant FieldTableModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return columnHeaders_.value(section);
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return ShownText(columnHeaders_.value(section));
   return {};
 }
 

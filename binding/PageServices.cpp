@@ -1,5 +1,7 @@
 #include "binding/PageServices.h"
 
+#include <QCoreApplication>
+
 namespace vr8 {
 
 namespace {
@@ -44,7 +46,7 @@ QStringList PageServices::apply(const std::vector<FieldDifference> &chosen, cons
 
 void PageServices::storeByte(Device device, int offset, quint8 value) {
   const EditSnapshot before{model.PanelImage, model.ModuleImage,
-                            QStringLiteral("bajt %1").arg(QString::number(offset, 16).toUpper().rightJustified(4, u'0')),
+                            QCoreApplication::translate("PageServices", "bajt %1").arg(QString::number(offset, 16).toUpper().rightJustified(4, u'0')),
                             QStringLiteral("byte:%1:%2").arg(int(device)).arg(offset)};
   model.image(device)[offset] = value;
   reportEdit(before);

@@ -1,5 +1,6 @@
 #include "binding/PasswordWidget.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -42,7 +43,7 @@ PasswordWidget::PasswordWidget(QLineEdit *edit, QWidget *parent)
 void PasswordWidget::build() {
   edit_->setEchoMode(QLineEdit::Password);
   eye_->setIcon(eyeIcon());
-  eye_->setToolTip(QStringLiteral("Przytrzymaj, aby pokazać"));
+  eye_->setToolTip(QCoreApplication::translate("PasswordWidget", "Przytrzymaj, aby pokazać"));
   connect(eye_, &QToolButton::pressed, edit_, [this] { edit_->setEchoMode(QLineEdit::Normal); });
   connect(eye_, &QToolButton::released, edit_, [this] { edit_->setEchoMode(QLineEdit::Password); });
   auto *row = new QHBoxLayout(this);

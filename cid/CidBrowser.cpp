@@ -1,6 +1,7 @@
 #include "cid/CidBrowser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -39,7 +40,7 @@ private:
 
 CidBrowser::CidBrowser(const CodeList &codes, QWidget *parent) : QDialog(parent), list_(codes) {
   setObjectName(QStringLiteral("FormCID"));
-  setWindowTitle(QStringLiteral("Kod CID"));
+  setWindowTitle(QCoreApplication::translate("CidBrowser", "Kod CID"));
   setModal(true);
 
   codeText_ = new QLabel(CidCodeText(1, 222, 33, 444), this);
@@ -71,13 +72,13 @@ CidBrowser::CidBrowser(const CodeList &codes, QWidget *parent) : QDialog(parent)
   ok_ = buttons->addButton(QDialogButtonBox::Ok);
   ok_->setText(QStringLiteral("OK"));
   QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
-  cancel->setText(QStringLiteral("Anuluj"));
+  cancel->setText(QCoreApplication::translate("CidBrowser", "Anuluj"));
 
   auto *layout = new QGridLayout(this);
   layout->addWidget(codeText_, 0, 0, 1, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Grupa"), this), 1, 0, 1, 2);
+  layout->addWidget(new QLabel(QCoreApplication::translate("CidBrowser", "Grupa"), this), 1, 0, 1, 2);
   layout->addWidget(groups_, 2, 0, 1, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Zdarzenie"), this), 3, 0, 1, 2);
+  layout->addWidget(new QLabel(QCoreApplication::translate("CidBrowser", "Zdarzenie"), this), 3, 0, 1, 2);
   layout->addWidget(codes_, 4, 0, 1, 2);
   layout->addWidget(partitionCaption_, 5, 0);
   layout->addWidget(numberCaption_, 5, 1);
@@ -108,7 +109,7 @@ void CidBrowser::showEvent(QShowEvent *event) {
 
 // Every showing starts from the caller's caption and report.
 void CidBrowser::prepare() {
-  setWindowTitle(caption_ + QStringLiteral(" - ") + QStringLiteral("kod CID"));
+  setWindowTitle(caption_ + QStringLiteral(" - ") + QCoreApplication::translate("CidBrowser", "kod CID"));
   edited_ = chosen_;
   showCode();
   const int group = CidGroupOfCode(edited_.code);

@@ -3,6 +3,7 @@
 #include "events/EventDecoder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
@@ -124,9 +125,9 @@ QVariant EventTableModel::data(const QModelIndex &index, int role) const {
 QVariant EventTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kDate: return QStringLiteral("Data");
-    case kTime: return QStringLiteral("Czas");
-    case kText: return QStringLiteral("Zdarzenia");
+    case kDate: return QCoreApplication::translate("EventsPage", "Data");
+    case kTime: return QCoreApplication::translate("EventsPage", "Czas");
+    case kText: return QCoreApplication::translate("EventsPage", "Zdarzenia");
     default: return QString();
   }
 }

@@ -3,6 +3,8 @@
 #include "events/StatusColours.h"
 #include "images/Accessors.h"
 
+#include <QCoreApplication>
+
 namespace vr8 {
 namespace {
 
@@ -38,7 +40,7 @@ int SignalBars(quint8 gsm) {
 }
 
 QString SignalText(quint8 gsm) {
-  return QStringLiteral("Poziom sygnału: ") + QString::number(SignalBars(gsm)) +
+  return QCoreApplication::translate("ModuleStatus", "Poziom sygnału: ") + QString::number(SignalBars(gsm)) +
          QStringLiteral("   ");
 }
 
@@ -47,13 +49,13 @@ QString SupplyVoltageText(quint8 supply) {
   // whole numbers (17 gives 1.3), and the point is a point whatever the locale.
   const int tenths = (supply * 100 + 68) / 136;
   const QString volts = QString::number(tenths / 10) + u'.' + QString::number(tenths % 10);
-  return QStringLiteral(" Zasilanie: ") + volts + QStringLiteral("V  ");
+  return QCoreApplication::translate("ModuleStatus", " Zasilanie: ") + volts + QStringLiteral("V  ");
 }
 
 ModuleStatusView DecodeModuleStatus(const QByteArray &status, const QString &identityText) {
   ModuleStatusView view;
   if (status.size() < kShortestConnectedStatus) {
-    view.text = QStringLiteral("REDE-Z2 Arev nie połączono");
+    view.text = QCoreApplication::translate("ModuleStatus", "REDE-Z2 Arev nie połączono");
     view.colour = kStripIdleRgb;
     view.textColour = kStripIdleTextRgb;
     return view;
@@ -65,7 +67,7 @@ ModuleStatusView DecodeModuleStatus(const QByteArray &status, const QString &ide
   view.colour = kStripConnectedRgb;
   view.textColour = kStripConnectedTextRgb;
   if (gsm & (kGsmTroubleFlags | kGprsTrouble))
-    view.troubleHint = QStringLiteral("Awaria GSM: ") + GsmTroubleText(gsm);
+    view.troubleHint = QCoreApplication::translate("ModuleStatus", "Awaria GSM: ") + GsmTroubleText(gsm);
   if (!(gsm & kGsmTroubleFlags)) view.signalText = SignalText(gsm);
   view.supplyText = SupplyVoltageText(quint8(status[kSupplyIndex]));
   view.eventsWaiting = gsm & kEventsWaiting;

@@ -4,6 +4,8 @@
 #include "images/Accessors.h"
 #include "images/Cp1250.h"
 
+#include <QCoreApplication>
+
 namespace vr8 {
 namespace {
 
@@ -73,7 +75,7 @@ PanelStatusView DecodePanelStatus(const QByteArray &record) {
   const QByteArray full = Padded(record);
   PanelStatusView view;
   if (full[0] == 0) {
-    view.text = QStringLiteral("VR-8 P Vuda nie połączono");
+    view.text = QCoreApplication::translate("PanelStatus", "VR-8 P Vuda nie połączono");
     view.colour = kStripIdleRgb;
     view.textColour = kStripIdleTextRgb;
     return view;
@@ -85,7 +87,7 @@ PanelStatusView DecodePanelStatus(const QByteArray &record) {
   view.stateText = PanelStateText(quint8(full[kStateOffset]));
   const quint8 first = quint8(full[kTroubleOffset]);
   const quint8 second = quint8(full[kTroubleOffset + 1]);
-  if (first || second) view.troubleHint = QStringLiteral("Awaria: ") + PanelTroubleText(first, second);
+  if (first || second) view.troubleHint = QCoreApplication::translate("PanelStatus", "Awaria: ") + PanelTroubleText(first, second);
   return view;
 }
 

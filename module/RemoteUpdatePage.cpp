@@ -1,8 +1,10 @@
 #include "module/RemoteUpdatePage.h"
 
+#include "binding/ShownTexts.h"
 #include "module/ModuleAddress.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +17,7 @@ namespace vr8 {
 
 RemoteUpdatePage::RemoteUpdatePage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
   setObjectName(QStringLiteral("remoteUpdatePage"));
-  auto *update = new QGroupBox(QStringLiteral("Zdalna aktualizacja"), this);
+  auto *update = new QGroupBox(QCoreApplication::translate("RemoteUpdatePage", "Zdalna aktualizacja"), this);
   auto *updateForm = new QFormLayout(update);
   QLineEdit *server = lineEdit("module.update.server", "Edit_serwer");
   addRow(updateForm, "module.update.server", server);
@@ -25,15 +27,15 @@ RemoteUpdatePage::RemoteUpdatePage(PageServices &services, QWidget *parent) : Ed
   addRow(updateForm, "module.update.sms", sms);
   updateForm->addRow(checkBox("module.update.serverfromsms", "CB_serwerSMS"));
 
-  auto *check = new QGroupBox(QStringLiteral("Sprawdzaj aktualizację"), this);
+  auto *check = new QGroupBox(QCoreApplication::translate("RemoteUpdatePage", "Sprawdzaj aktualizację"), this);
   auto *checkRow = new QHBoxLayout(check);
   checkRow->addWidget(checkBox("module.update.afterrestart", "CB_restart"));
   checkRow->addSpacing(16);
-  checkRow->addWidget(new QLabel(RequireField("module.update.period").caption, check));
+  checkRow->addWidget(new QLabel(ShownText(RequireField("module.update.period").caption), check));
   checkRow->addWidget(spinBox("module.update.period", "SE_dni", QStringLiteral("dni")));
   checkRow->addStretch();
 
-  auto *reports = new QGroupBox(QStringLiteral("Komunikaty SMS"), this);
+  auto *reports = new QGroupBox(QCoreApplication::translate("RemoteUpdatePage", "Komunikaty SMS"), this);
   auto *reportForm = new QFormLayout(reports);
   const std::pair<const char *, const char *> texts[] = {{"module.update.oktext", "Edit_udana"},
                                                          {"module.update.nonetext", "Edit_brak"},
@@ -42,7 +44,7 @@ RemoteUpdatePage::RemoteUpdatePage(PageServices &services, QWidget *parent) : Ed
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
-  layout->addWidget(heading(QStringLiteral("Zdalna aktualizacja")));
+  layout->addWidget(heading(QCoreApplication::translate("RemoteUpdatePage", "Zdalna aktualizacja")));
   for (QGroupBox *box : {update, check, reports}) {
     box->setMaximumWidth(520);
     layout->addWidget(box);

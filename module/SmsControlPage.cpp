@@ -1,7 +1,9 @@
 #include "module/SmsControlPage.h"
 
+#include "binding/ShownTexts.h"
 #include "binding/FieldGrid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,12 +16,12 @@ constexpr int kCommandCount = 6;
 SmsControlPage::SmsControlPage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
   setObjectName(QStringLiteral("smsControlPage"));
   auto *model = new FieldTableModel(services_, kCommandCount, 2, this);
-  model->setColumnHeaders({QString(), QStringLiteral("Polecenie")});
+  model->setColumnHeaders({QString(), QCoreApplication::translate("SmsControlPage", "Polecenie")});
   QStringList commands;  // each row is headed by what its command does, blanks kept
   for (int r = 1; r <= kCommandCount; ++r) {
     const QString key = QStringLiteral("module.smscontrol%1.text").arg(r);
     model->setKey(r - 1, 1, key);
-    commands << RequireField(key).caption;
+    commands << ShownText(RequireField(key).caption);
   }
   model->setRowLabels(commands);
   commands_ = grid(model, "SG_SMSster");
@@ -28,7 +30,7 @@ SmsControlPage::SmsControlPage(PageServices &services, QWidget *parent) : Editor
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
-  layout->addWidget(heading(QStringLiteral(" Sterowanie SMS")));
+  layout->addWidget(heading(QCoreApplication::translate("SmsControlPage", " Sterowanie SMS")));
   layout->addWidget(commands_);
   layout->addStretch();
 }

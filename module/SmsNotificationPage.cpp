@@ -1,9 +1,11 @@
 #include "module/SmsNotificationPage.h"
 
+#include "binding/ShownTexts.h"
 #include "cid/CidBrowser.h"
 #include "binding/FieldGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,7 +53,7 @@ SmsNotificationPage::SmsNotificationPage(PageServices &services, QWidget *parent
     model->setKey(k - 1, kTextColumn, eventKey(k, "text"));
   }
   for (int r = 0; r < int(std::size(kRecipients)); ++r)
-    headers << RequireField(eventKey(1, kRecipients[r])).caption;
+    headers << ShownText(RequireField(eventKey(1, kRecipients[r])).caption);
   headers << QStringLiteral("SMS");
   model->setColumnHeaders(headers);
   model->setRowLabels(numbers);
@@ -88,7 +90,7 @@ SmsNotificationPage::SmsNotificationPage(PageServices &services, QWidget *parent
   browse_ = new QToolButton(events_->viewport());
   browse_->setObjectName(QStringLiteral("BT_cid"));
   browse_->setText(QStringLiteral("..."));
-  browse_->setToolTip(QStringLiteral("Kod CID"));
+  browse_->setToolTip(QCoreApplication::translate("SmsNotificationPage", "Kod CID"));
   browse_->hide();
   connect(browse_, &QToolButton::clicked, this, [this] {
     if (events_->currentIndex().isValid()) browseCode(events_->currentIndex().row() + 1);
@@ -101,7 +103,7 @@ SmsNotificationPage::SmsNotificationPage(PageServices &services, QWidget *parent
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
   layout->setSpacing(4);
-  layout->addWidget(heading(QStringLiteral("Powiadamianie SMS")));
+  layout->addWidget(heading(QCoreApplication::translate("SmsNotificationPage", "Powiadamianie SMS")));
   layout->addWidget(events_, 1, Qt::AlignLeft);
   layout->addWidget(checkBox("module.sms.notification", "CB_SMS"));
   layout->addWidget(checkBox("module.sms.addnumber", "CB_SMSnr"));
@@ -132,7 +134,7 @@ void SmsNotificationPage::browseCode(int k) {
   preset.qualifier = restore ? kCidRestore : kCidEvent;
   preset.code = leadingNumber(ShowField(services_.model, RequireField(eventKey(k, "code"))));
   CidBrowser browser(services_.cidCodes, services_.mainWindow ? services_.mainWindow : this);
-  browser.setCaptionText(QStringLiteral("Kod nr %1").arg(k));
+  browser.setCaptionText(QCoreApplication::translate("SmsNotificationPage", "Kod nr %1").arg(k));
   browser.setPreset(preset);
   if (browser.exec() != QDialog::Accepted) return;
   const CidCode chosen = browser.chosenCode();

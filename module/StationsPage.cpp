@@ -1,5 +1,6 @@
 #include "module/StationsPage.h"
 
+#include "binding/ShownTexts.h"
 #include "binding/FieldBinder.h"
 #include "binding/PasswordWidget.h"
 #include "module/ModuleAddress.h"
@@ -7,6 +8,7 @@
 #include "module/SmsFormat.h"
 #include "module/SmsFormatGrid.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,7 +85,7 @@ StationsPage::StationsPage(PageServices &services, QWidget *parent) : EditorPage
   auto *page = new QGridLayout(this);
   page->setContentsMargins(8, 6, 8, 6);
   page->setSpacing(6);
-  page->addWidget(heading(QStringLiteral("Stacje Monitorujące")), 0, 0, 1, 2);
+  page->addWidget(heading(QCoreApplication::translate("StationsPage", "Stacje Monitorujące")), 0, 0, 1, 2);
   for (int s = 1; s <= 2; ++s) {
     const size_t i = size_t(s - 1);
     page->addWidget(buildStation(s, modes[i], phones[i], stations_[i].address, keys[i], objectIds[i], gprsKeys[i],
@@ -100,7 +102,7 @@ StationsPage::StationsPage(PageServices &services, QWidget *parent) : EditorPage
 QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidget *address, QWidget *key,
                                     QWidget *objectId, QWidget *gprsKey, QWidget *port, QWidget *advancedPort) {
   Station &station = stations_[size_t(s - 1)];
-  auto *box = new QGroupBox(QStringLiteral("Stacja monitorująca %1").arg(s), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("StationsPage", "Stacja monitorująca %1").arg(s), this);
   box->setObjectName(QStringLiteral("GB_S%1").arg(s));
   auto *layout = new QVBoxLayout(box);
   layout->setSpacing(2);
@@ -108,13 +110,13 @@ QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidg
   layout->addWidget(modes);
   station.form = new QFormLayout;
   station.form->setVerticalSpacing(3);
-  station.form->addRow(RequireField(stationKey(s, "phone")).caption, phone);
-  station.form->addRow(RequireField(stationKey(s, "address")).caption, address);
-  station.form->addRow(RequireField(stationKey(s, "key")).caption, key);
-  station.form->addRow(RequireField(stationKey(s, "gprskey")).caption, gprsKey);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "phone")).caption), phone);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "address")).caption), address);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "key")).caption), key);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "gprskey")).caption), gprsKey);
   station.portCaption = new QLabel(box);
   station.form->addRow(station.portCaption, port);
-  station.form->addRow(RequireField(stationKey(s, "advancedport")).caption, advancedPort);
+  station.form->addRow(ShownText(RequireField(stationKey(s, "advancedport")).caption), advancedPort);
   layout->addLayout(station.form);
   layout->addWidget(objectId);
   for (QWidget *w : {phone, key}) w->setMaximumWidth(170);
@@ -123,7 +125,7 @@ QWidget *StationsPage::buildStation(int s, QWidget *modes, QWidget *phone, QWidg
 }
 
 QWidget *StationsPage::buildFormats() {
-  auto *box = new QGroupBox(QStringLiteral("Format SMS"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("StationsPage", "Format SMS"), this);
   auto *layout = new QGridLayout(box);
   layout->setVerticalSpacing(4);
   for (int s = 1; s <= 2; ++s) {
@@ -136,7 +138,7 @@ QWidget *StationsPage::buildFormats() {
     });
     connect(grid, &SmsFormatGrid::changed, this, &StationsPage::updateTokenButtons);
     formats_[size_t(s - 1)] = grid;
-    layout->addWidget(new QLabel(QStringLiteral("Stacja %1:").arg(s), box), s - 1, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("StationsPage", "Stacja %1:").arg(s), box), s - 1, 0);
     layout->addWidget(grid, s - 1, 1, Qt::AlignLeft);
   }
   auto *tokens = new QGridLayout;
@@ -161,7 +163,7 @@ QWidget *StationsPage::buildFormats() {
     // Identifier and event code in the left column, the other three in the right one.
     const int column = i < 2 ? 0 : 2, row = i < 2 ? int(i) : int(i) - 2;
     tokens->addWidget(button, row, column);
-    tokens->addWidget(new QLabel(QString::fromUtf16(t.label), box), row, column + 1);
+    tokens->addWidget(new QLabel(ShownText(QString::fromUtf16(t.label)), box), row, column + 1);
   }
   tokens->setColumnMinimumWidth(1, 110);
   layout->addLayout(tokens, 0, 2, 3, 1, Qt::AlignTop);
@@ -178,7 +180,7 @@ void StationsPage::load() {
 void StationsPage::chooseLayout() {
   const bool advanced = AdvancedPortsShown(services_.model.moduleFirmwareVersion);
   for (Station &s : stations_) {
-    s.portCaption->setText(advanced ? QStringLiteral("Port (tryb prosty):") : QStringLiteral("Port:"));
+    s.portCaption->setText(advanced ? QCoreApplication::translate("StationsPage", "Port (tryb prosty):") : QCoreApplication::translate("StationsPage", "Port:"));
     s.form->setRowVisible(s.advancedPort, advanced);
   }
 }

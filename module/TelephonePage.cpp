@@ -3,6 +3,7 @@
 #include "binding/FieldGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +35,7 @@ TelephonePage::TelephonePage(PageServices &services, QWidget *parent) : EditorPa
   auto *page = new QGridLayout(this);
   page->setContentsMargins(8, 6, 8, 6);
   page->setSpacing(8);
-  page->addWidget(heading(QStringLiteral("Telefon GSM").toUpper()), 0, 0, 1, 2);
+  page->addWidget(heading(QCoreApplication::translate("TelephonePage", "Telefon GSM").toUpper()), 0, 0, 1, 2);
   auto *left = new QVBoxLayout;
   left->addWidget(buildGsm());
   left->addWidget(buildGprs());
@@ -56,7 +57,7 @@ TelephonePage::TelephonePage(PageServices &services, QWidget *parent) : EditorPa
 }
 
 QWidget *TelephonePage::buildGsm() {
-  auto *box = new QGroupBox(QStringLiteral("Telefon GSM"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("TelephonePage", "Telefon GSM"), this);
   auto *form = new QFormLayout(box);
   QLineEdit *pin = lineEdit("module.gsm.pin", "ME_PIN");
   fitWidth(pin, 6);
@@ -95,10 +96,10 @@ QWidget *TelephonePage::buildIdentifier() {
 }
 
 QWidget *TelephonePage::buildPhones() {
-  auto *box = new QGroupBox(QStringLiteral("Nr telelefonów powiadamiania"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("TelephonePage", "Nr telelefonów powiadamiania"), this);
   auto *layout = new QVBoxLayout(box);
   auto *model = new FieldTableModel(services_, int(std::size(kPhoneRows)), 3, this);
-  model->setColumnHeaders({QString(), QStringLiteral("Numer telefonu"), QStringLiteral("Potw.SMS")});
+  model->setColumnHeaders({QString(), QCoreApplication::translate("TelephonePage", "Numer telefonu"), QStringLiteral("Potw.SMS")});
   model->setRowLabels(kPhoneRowLabels);
   for (int r = 0; r < int(std::size(kPhoneRows)); ++r) {
     model->setKey(r, kNumberColumn, QStringLiteral("module.phone.%1").arg(QLatin1String(kPhoneRows[r])));

@@ -1,9 +1,11 @@
 #include "panel/InputsPage.h"
 
 #include "binding/FieldGrid.h"
+#include "images/LanguageResource.h"
 #include "panel/InputsTable.h"
 #include "panel/PanelMap.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -32,7 +34,7 @@ const std::vector<int> kColumnWidths{20, 118, 86, 56, 136, 72, 22, 22, 22, 22, 2
 InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(services, parent) {
   setObjectName(QStringLiteral("inputsPage"));
   auto *model = new FieldTableModel(services_, kInputCount, kInputColumnCount, this);
-  model->setColumnHeaders(InputGridHeaders());
+  model->setColumnHeaders(InputGridHeadersFor(LanguageResource()));
   QStringList numbers;
   for (int n = 1; n <= kInputCount; ++n) {
     numbers << QString::number(n);
@@ -55,7 +57,7 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   inputs_->setColumnWidths(kColumnWidths);
   inputs_->toggle = [this](const QModelIndex &cell) { return toggleFlag(cell); };  // Space, double click
 
-  optionsCaption_ = new QLabel(QStringLiteral("Opcje"), this);
+  optionsCaption_ = new QLabel(QCoreApplication::translate("InputsPage", "Opcje"), this);
   optionsCaption_->setObjectName(QStringLiteral("optionsCaption"));
   optionsCaption_->setAlignment(Qt::AlignCenter);
   optionsCaption_->setFrameShape(QFrame::Box);

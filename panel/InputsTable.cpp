@@ -1,6 +1,7 @@
 #include "panel/InputsTable.h"
 
 #include "images/Accessors.h"
+#include "images/LanguageResource.h"
 #include "panel/PanelTexts.h"
 
 #include <algorithm>
@@ -120,6 +121,15 @@ const QStringList &InputGridHeaders() {
       QStringLiteral("A3"), QStringLiteral("AW"), QStringLiteral("BW"), QStringLiteral("P"),
       QStringLiteral("PU"), QStringLiteral("RD"), QStringLiteral("RB"), QStringLiteral("AD"),
       QStringLiteral("CH"), QStringLiteral("ALM")};
+  return headers;
+}
+
+QStringList InputGridHeadersFor(const QString &languageResource) {
+  QStringList headers = InputGridHeaders();
+  if (IsEnglishResource(languageResource)) {
+    headers[7] = QStringLiteral("AE");
+    headers[8] = QStringLiteral("BE");
+  }
   return headers;
 }
 

@@ -63,6 +63,10 @@ bool InputCellDiffers(const Image &panel, const Image &baseline, int input, int 
 
 // Row 0 of the grid, and the hint of a column (empty where there is none).
 const QStringList &InputGridHeaders();
+// The headers as the grid shows them in a language resource: an English one
+// ("EN", "ENX") heads columns 7 and 8 "AE" and "BE". The field keys and
+// captions keep InputGridHeaders().
+QStringList InputGridHeadersFor(const QString &languageResource);
 QString InputColumnHint(int column);
 // The cell editor's input mask per column (empty: no mask).
 QString InputColumnMask(int column);

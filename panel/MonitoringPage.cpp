@@ -2,9 +2,11 @@
 
 #include "cid/MonitoringCodes.h"
 #include "binding/FieldGrid.h"
+#include "binding/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,7 +42,7 @@ MonitoringPage::MonitoringPage(PageServices &services, QWidget *parent) : Editor
     auto *tabLayout = new QVBoxLayout(tab);
     tabLayout->setContentsMargins(4, 4, 4, 4);
     tabLayout->addWidget(codeGrids_[size_t(g)], 0, Qt::AlignLeft | Qt::AlignTop);
-    codes->addTab(tab, CodeGridLayoutOf(g).headers.first());
+    codes->addTab(tab, ShownText(CodeGridLayoutOf(g).headers.first()));
   }
   page->addWidget(codes, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
   page->setRowStretch(2, 1);
@@ -49,11 +51,11 @@ MonitoringPage::MonitoringPage(PageServices &services, QWidget *parent) : Editor
 }
 
 QWidget *MonitoringPage::buildStations() {
-  auto *box = new QGroupBox(QStringLiteral("Stacje monitorujące"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("MonitoringPage", "Stacje monitorujące"), this);
   auto *grid = new QGridLayout(box);
   grid->setVerticalSpacing(3);
-  grid->addWidget(new QLabel(QStringLiteral("Numer telefonu:"), box), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Format transmisji:"), box), 0, 2);
+  grid->addWidget(new QLabel(QCoreApplication::translate("MonitoringPage", "Numer telefonu:"), box), 0, 1);
+  grid->addWidget(new QLabel(QCoreApplication::translate("MonitoringPage", "Format transmisji:"), box), 0, 2);
   for (int s = 1; s <= 2; ++s) {
     const QString station = QStringLiteral("panel.station%1.").arg(s);
     grid->addWidget(new QLabel(QStringLiteral("%1:").arg(s), box), s, 0);
@@ -74,20 +76,20 @@ QWidget *MonitoringPage::buildStations() {
   addRow(form, "panel.monitoring.aclossdelay", spinBox("panel.monitoring.aclossdelay", "SE_ACdel", kMinutes));
   grid->addLayout(form, 3, 0, 1, 3);
 
-  auto *tests = new QGroupBox(QStringLiteral("Transmisje testowe"), box);
+  auto *tests = new QGroupBox(QCoreApplication::translate("MonitoringPage", "Transmisje testowe"), box);
   auto *testForm = new QFormLayout(tests);
   addRow(testForm, "panel.monitoring.testperiod", lineEdit("panel.monitoring.testperiod", "ME_OMtest"));
   addRow(testForm, "panel.monitoring.armedtestperiod",
          lineEdit("panel.monitoring.armedtestperiod", "ME_OMtestCZ"));
   addRow(testForm, "panel.monitoring.testtime", lineEdit("panel.monitoring.testtime", "ME_TMtest"));
   for (QLineEdit *edit : tests->findChildren<QLineEdit *>())
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00 dni 00 godz. 00 min.")) + 16);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QCoreApplication::translate("MonitoringPage", "00 dni 00 godz. 00 min.")) + 16);
   grid->addWidget(tests, 4, 0, 1, 3);
   return box;
 }
 
 QWidget *MonitoringPage::buildOptions() {
-  auto *box = new QGroupBox(QStringLiteral("Opcje monitorowania"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("MonitoringPage", "Opcje monitorowania"), this);
   auto *layout = new QVBoxLayout(box);
   layout->addWidget(checkBox("panel.monitoring.enabled", "CB4_0b"));
   // These carry their caption on a panel beside them, which takes the check

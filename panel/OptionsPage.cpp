@@ -1,5 +1,6 @@
 #include "panel/OptionsPage.h"
 
+#include "binding/ShownTexts.h"
 #include "binding/FieldGrid.h"
 #include "binding/PasswordWidget.h"
 #include "panel/PanelEncoders.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,7 +53,7 @@ OptionsPage::OptionsPage(PageServices &services, QWidget *parent) : EditorPage(s
 }
 
 QWidget *OptionsPage::buildKeypad() {
-  auto *box = new QGroupBox(QStringLiteral("Opcje manipulatora"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("OptionsPage", "Opcje manipulatora"), this);
   auto *layout = new QGridLayout(box);
   layout->setVerticalSpacing(0);
   const std::pair<const char *, const char *> boxes[] = {
@@ -75,7 +77,7 @@ QWidget *OptionsPage::buildKeypad() {
   auto *times = new QHBoxLayout;
   for (const auto &[key, name] : {std::pair{"panel.options.exittime", "SE_TWY"},
                                   std::pair{"panel.options.keypadalarmtime", "SE_TAL"}}) {
-    times->addWidget(new QLabel(RequireField(key).caption, box));
+    times->addWidget(new QLabel(ShownText(RequireField(key).caption), box));
     times->addWidget(spinBox(key, name, QStringLiteral("sek.")));
     times->addSpacing(8);
   }
@@ -85,7 +87,7 @@ QWidget *OptionsPage::buildKeypad() {
 }
 
 QWidget *OptionsPage::buildDialer() {
-  auto *box = new QGroupBox(QStringLiteral("Opcje dialera"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("OptionsPage", "Opcje dialera"), this);
   auto *layout = new QGridLayout(box);
   layout->setVerticalSpacing(0);
   const std::pair<const char *, const char *> boxes[] = {
@@ -107,12 +109,12 @@ QWidget *OptionsPage::buildDialer() {
 }
 
 QWidget *OptionsPage::buildService() {
-  auto *box = new QGroupBox(QStringLiteral("Opcje serwisowe"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("OptionsPage", "Opcje serwisowe"), this);
   auto *layout = new QVBoxLayout(box);
   layout->setSpacing(2);
   layout->addWidget(checkBox("panel.options.serviceentry", "CB6_0"));
   // "Korekta zegara" and "Hasło serwisowe" are groups of their own.
-  auto *clock = new QGroupBox(RequireField("panel.options.clockcorrection").caption, box);
+  auto *clock = new QGroupBox(ShownText(RequireField("panel.options.clockcorrection").caption), box);
   auto *clockRow = new QHBoxLayout(clock);
   clockRow->addWidget(spinBox("panel.options.clockcorrection", "SpinEdit_kor", QStringLiteral("sek./24h")));
   clockByte_ = new QLineEdit(clock);
@@ -122,7 +124,7 @@ QWidget *OptionsPage::buildService() {
   clockRow->addWidget(clockByte_);
   clockRow->addStretch();
   layout->addWidget(clock);
-  auto *password = new QGroupBox(QStringLiteral("Hasło serwisowe"), box);
+  auto *password = new QGroupBox(QCoreApplication::translate("OptionsPage", "Hasło serwisowe"), box);
   auto *passwordRow = new QHBoxLayout(password);
   servicePassword_ = new PasswordWidget(6, password);
   servicePassword_->edit()->setObjectName(QStringLiteral("Edit4"));
@@ -135,11 +137,11 @@ QWidget *OptionsPage::buildService() {
 }
 
 QWidget *OptionsPage::buildNames() {
-  auto *box = new QGroupBox(QStringLiteral("Nazwy"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("OptionsPage", "Nazwy"), this);
   auto *layout = new QGridLayout(box);
 
   auto *names = new FieldTableModel(services_, kInputCount, 2, this);
-  names->setColumnHeaders({QString(), QStringLiteral("Wejścia")});
+  names->setColumnHeaders({QString(), QCoreApplication::translate("OptionsPage", "Wejścia")});
   QStringList numbers;
   for (int n = 1; n <= kInputCount; ++n) {
     names->setKey(n - 1, 1, QStringLiteral("panel.input%1.name").arg(n));
@@ -150,7 +152,7 @@ QWidget *OptionsPage::buildNames() {
   inputNames_->setColumnWidths({22, 130});
 
   auto *users = new FieldTableModel(services_, kUserRows, 3, this);
-  users->setColumnHeaders({QString(), QStringLiteral("Użytkownicy"), QStringLiteral("Hasła")});
+  users->setColumnHeaders({QString(), QCoreApplication::translate("OptionsPage", "Użytkownicy"), QCoreApplication::translate("OptionsPage", "Hasła")});
   users->setRowLabels({QStringLiteral(" A"), QStringLiteral("U1"), QStringLiteral("U2"), QStringLiteral("U3"),
                        QStringLiteral("U4"), QStringLiteral("U5"), QStringLiteral(" S")});
   for (int r = 0; r < kUserRows; ++r) {
@@ -172,7 +174,7 @@ QWidget *OptionsPage::buildNames() {
   users_ = grid(users, "SG_NazwyU");
   users_->setColumnWidths({26, 130, 70});
 
-  showPasswords_ = new QCheckBox(QStringLiteral("Pokaż hasła"), box);
+  showPasswords_ = new QCheckBox(QCoreApplication::translate("OptionsPage", "Pokaż hasła"), box);
   showPasswords_->setObjectName(QStringLiteral("CP_pass"));
   connect(showPasswords_, &QCheckBox::toggled, this, [this] { users_->fieldModel()->refresh(); });
 
@@ -184,7 +186,7 @@ QWidget *OptionsPage::buildNames() {
 }
 
 QWidget *OptionsPage::buildDownloading() {
-  auto *box = new QGroupBox(QStringLiteral("Downloading"), this);
+  auto *box = new QGroupBox(QCoreApplication::translate("OptionsPage", "Downloading"), this);
   auto *grid = new QGridLayout(box);
   grid->setVerticalSpacing(2);
   // A number for this run of the program only: neither the panel nor the
@@ -197,11 +199,11 @@ QWidget *OptionsPage::buildDownloading() {
   computerPassword_ = new PasswordWidget(2 * kCommPasswordSize, box);
   computerPassword_->edit()->setObjectName(QStringLiteral("Edit3"));
   const std::pair<QString, QWidget *> rows[] = {
-      {QStringLiteral("Nr telefonu do centrali:"), panelPhone},
-      {RequireField("panel.downloading.computerphone").caption,
+      {QCoreApplication::translate("OptionsPage", "Nr telefonu do centrali:"), panelPhone},
+      {ShownText(RequireField("panel.downloading.computerphone").caption),
        lineEdit("panel.downloading.computerphone", "TelDwnlPC")},
-      {RequireField("panel.downloading.panelpassword").caption, panelPassword_},
-      {RequireField("panel.downloading.computerpassword").caption, computerPassword_}};
+      {ShownText(RequireField("panel.downloading.panelpassword").caption), panelPassword_},
+      {ShownText(RequireField("panel.downloading.computerpassword").caption), computerPassword_}};
   for (int i = 0; i < 4; ++i) {
     grid->addWidget(new QLabel(rows[i].first, box), i / 2, (i % 2) * 2);
     grid->addWidget(rows[i].second, i / 2, (i % 2) * 2 + 1);

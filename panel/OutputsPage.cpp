@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ OutputsPage::OutputsPage(PageServices &services, QWidget *parent) : EditorPage(s
   auto *page = new QVBoxLayout(this);
   page->setContentsMargins(8, 8, 8, 8);
 
-  auto *out1 = new QGroupBox(QStringLiteral("Wyjście alarmowe OUT1"), this);
+  auto *out1 = new QGroupBox(QCoreApplication::translate("OutputsPage", "Wyjście alarmowe OUT1"), this);
   auto *out1Form = new QFormLayout(out1);
   addRow(out1Form, "panel.output1.alarmtime", spinBox("panel.output1.alarmtime", "SE_TA1", kSeconds));
   addRow(out1Form, "panel.output1.delay", spinBox("panel.output1.delay", "SE_TO1", kSeconds));
@@ -39,7 +40,7 @@ OutputsPage::OutputsPage(PageServices &services, QWidget *parent) : EditorPage(s
   } programmable[] = {{2, "ComboBox_O2", "SE_TA2", "SE_TO2", "CB7_3"}, {3, "ComboBox_O3", "SE_TA3", "SE_TO3", "CB7_4"}};
   for (const auto &out : programmable) {
     const QString group = QStringLiteral("panel.output%1.").arg(out.number);
-    auto *box = new QGroupBox(QStringLiteral("Wyjście programowalne OUT%1").arg(out.number), this);
+    auto *box = new QGroupBox(QCoreApplication::translate("OutputsPage", "Wyjście programowalne OUT%1").arg(out.number), this);
     auto *form = new QFormLayout(box);
     addRow(form, group + "type", comboBox(group + "type", out.type));
     addRow(form, group + "time", spinBox(group + "time", out.time, kSeconds));

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev
           libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth ccache qt6-translations-l10n clang libclang-rt-14-dev
+          xvfb xauth ccache qt6-translations-l10n qt6-l10n-tools
+          qt6-tools-dev qt6-tools-dev-tools clang libclang-rt-14-dev
           poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

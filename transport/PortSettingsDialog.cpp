@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -39,10 +40,10 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
                           Qt::WindowCloseButtonHint),
       transports_(transports), model_(model) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Ustawienia portów"));
+  setWindowTitle(QCoreApplication::translate("PortSettingsDialog", "Ustawienia portów"));
   setModal(true);
 
-  auto *group = new QGroupBox(QStringLiteral("Połączenie"), this);
+  auto *group = new QGroupBox(QCoreApplication::translate("PortSettingsDialog", "Połączenie"), this);
   group->setObjectName(QStringLiteral("GroupBox1"));
   RB_RS = new QRadioButton(QStringLiteral("RS-232"), group);
   RB_RS->setObjectName(QStringLiteral("RB_RS"));
@@ -60,13 +61,13 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
   SE_port->setObjectName(QStringLiteral("SE_port"));
   SE_port->setRange(kLowestPort, kHighestPort);
   auto *ports = new QFormLayout;
-  auto *serialLabel = new QLabel(QStringLiteral("Port RS-232"), this);
+  auto *serialLabel = new QLabel(QCoreApplication::translate("PortSettingsDialog", "Port RS-232"), this);
   serialLabel->setObjectName(QStringLiteral("Label3"));
-  auto *tcpLabel = new QLabel(QStringLiteral("Port TCP/IP"), this);
+  auto *tcpLabel = new QLabel(QCoreApplication::translate("PortSettingsDialog", "Port TCP/IP"), this);
   tcpLabel->setObjectName(QStringLiteral("Label2"));
-  search_ = new QPushButton(QStringLiteral("Szukaj"), this);
+  search_ = new QPushButton(QCoreApplication::translate("PortSettingsDialog", "Szukaj"), this);
   search_->setObjectName(QStringLiteral("searchPanel"));
-  search_->setToolTip(QStringLiteral("Nasłuchuje na portach tego komputera i wybiera ten, "
+  search_->setToolTip(QCoreApplication::translate("PortSettingsDialog", "Nasłuchuje na portach tego komputera i wybiera ten, "
                                      "na którym odzywa się centrala"));
   search_->setAutoDefault(false);
   auto *serialRow = new QHBoxLayout;
@@ -82,7 +83,7 @@ PortSettingsDialog::PortSettingsDialog(LinkTransports &transports, DeviceModel &
   searcher_ = new PanelSearch(this);
   searchMs_ = PanelSearch::kListenMs;
 
-  Button1 = new QPushButton(QStringLiteral("O&K"), this);
+  Button1 = new QPushButton(QCoreApplication::translate("PortSettingsDialog", "O&K"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
   auto *buttons = new QHBoxLayout;
@@ -128,7 +129,7 @@ void PortSettingsDialog::FormActivate() {
   for (int i = 0; i < names.size(); ++i) {
     if (PortPresent(names[i], present)) continue;
     CCB1->setItemData(i, QColor(Qt::gray), Qt::ForegroundRole);
-    CCB1->setItemData(i, QStringLiteral("Tego portu nie ma w tym komputerze"), Qt::ToolTipRole);
+    CCB1->setItemData(i, QCoreApplication::translate("PortSettingsDialog", "Tego portu nie ma w tym komputerze"), Qt::ToolTipRole);
   }
   CCB1->setCurrentIndex(FindPortIndex(names, transports_.Comm1.DeviceName));
   (transports_.tcpChosen() ? RB_TCP : RB_RS)->setChecked(true);
@@ -145,8 +146,8 @@ void PortSettingsDialog::searchPanel() {
   for (int i = 0; i < CCB1->count(); ++i)
     if (PortPresent(CCB1->itemText(i), names)) present << CCB1->itemText(i);
   search_->setEnabled(false);
-  search_->setText(QStringLiteral("Szukam…"));
-  searchResult_->setText(QStringLiteral("Nasłuchiwanie na portach: %1")
+  search_->setText(QCoreApplication::translate("PortSettingsDialog", "Szukam…"));
+  searchResult_->setText(QCoreApplication::translate("PortSettingsDialog", "Nasłuchiwanie na portach: %1")
                              .arg(present.isEmpty() ? QStringLiteral("brak") : present.join(u", ")));
   searchResult_->show();
   searcher_->start(present, searchMs_);
@@ -154,10 +155,10 @@ void PortSettingsDialog::searchPanel() {
 
 void PortSettingsDialog::searchFinished(const QString &panelPort) {
   search_->setEnabled(true);
-  search_->setText(QStringLiteral("Szukaj"));
+  search_->setText(QCoreApplication::translate("PortSettingsDialog", "Szukaj"));
   QString text;
   if (panelPort.isEmpty()) {
-    text = QStringLiteral("Na żadnym porcie nie odezwała się centrala.");
+    text = QCoreApplication::translate("PortSettingsDialog", "Na żadnym porcie nie odezwała się centrala.");
   } else {
     int index = FindPortIndex(ListItems(CCB1), panelPort);
     if (index < 0) {
@@ -166,10 +167,10 @@ void PortSettingsDialog::searchFinished(const QString &panelPort) {
     }
     CCB1->setCurrentIndex(index);
     CCB1Change(index);
-    text = QStringLiteral("Centrala odzywa się na porcie %1 – wybrany.").arg(panelPort);
+    text = QCoreApplication::translate("PortSettingsDialog", "Centrala odzywa się na porcie %1 – wybrany.").arg(panelPort);
   }
   if (!searcher_->unopened().isEmpty())
-    text += QStringLiteral(" Nie można otworzyć: %1.").arg(searcher_->unopened().join(u", "));
+    text += QCoreApplication::translate("PortSettingsDialog", " Nie można otworzyć: %1.").arg(searcher_->unopened().join(u", "));
   searchResult_->setText(text);
 }
 

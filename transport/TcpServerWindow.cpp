@@ -5,6 +5,7 @@
 #include "transport/TcpServerLink.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -37,7 +38,7 @@ TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore posi
   Memo1 = CreateLogView(this);
   Memo1->setFixedSize(kMemoWidth, kMemoHeight);
 
-  auto *portGroup = new QGroupBox(QStringLiteral("Port serwera"), this);
+  auto *portGroup = new QGroupBox(QCoreApplication::translate("TcpServerWindow", "Port serwera"), this);
   portGroup->setObjectName(QStringLiteral("GroupBox1"));
   SE_port = new QSpinBox(portGroup);
   SE_port->setObjectName(QStringLiteral("SE_port"));
@@ -45,9 +46,9 @@ TcpServerWindow::TcpServerWindow(TcpServerLink &server, WindowPositionStore posi
   SE_port->setValue(server_.port());
   (new QHBoxLayout(portGroup))->addWidget(SE_port);
 
-  BitBtn1 = new QPushButton(QStringLiteral("Start"), this);
+  BitBtn1 = new QPushButton(QCoreApplication::translate("TcpServerWindow", "Start"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn2 = new QPushButton(QStringLiteral("Stop"), this);
+  BitBtn2 = new QPushButton(QCoreApplication::translate("TcpServerWindow", "Stop"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   for (QPushButton *button : {BitBtn1, BitBtn2}) button->setAutoDefault(false);
 
@@ -100,7 +101,7 @@ void TcpServerWindow::savePosition() {
   if (!placed_) return;  // never shown: the kept position stays as it is
   // The position is kept under the window's plain caption, whatever it shows now.
   const QString caption = windowTitle();
-  setWindowTitle(QStringLiteral("TCP/IP server"));
+  setWindowTitle(QCoreApplication::translate("TcpServerWindow", "TCP/IP server"));
   if (positions_.save) positions_.save(*this);
   setWindowTitle(caption);
 }

@@ -44,6 +44,16 @@ TEST(CommandLine, TakesTheServiceSwitchTheDemoAFileHelpAndVersion) {
   }
 }
 
+TEST(CommandLine, TakesTheLanguageAndRefusesAnUnknownOne) {
+  EXPECT_EQ(ParseCommandLine({u"vr8q2"_s, u"--lang"_s, u"en"_s}).language, u"en"_s);
+  EXPECT_EQ(ParseCommandLine({u"vr8q2"_s, u"--lang=pl"_s, u"a.r8j"_s}).language, u"pl"_s);
+  EXPECT_TRUE(ParseCommandLine({u"vr8q2"_s}).language.isEmpty());
+  for (const QString &wrong : {u"de"_s, u"EN"_s, u""_s}) {
+    const CommandLine line = ParseCommandLine({u"vr8q2"_s, u"--lang"_s, wrong});
+    EXPECT_FALSE(line.error.isEmpty()) << wrong.toStdString();
+  }
+}
+
 TEST(CommandLine, HelpNamesEveryArgumentAndVersionTheProgram) {
   const QString help = CommandLineHelp();
   for (const QString &arg : {u"PLIK"_s, u"--demo"_s, u"/vxqt"_s, u"--help"_s, u"--version"_s})

@@ -103,7 +103,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
                          u"&Odczytaj z urządzeń"_s, u"&Zapisz w urządzeniach"_s, u"Odczytaj z&darzenia"_s,
                          u"Ustaw ze&gar centrali"_s, u"&Przerwij"_s, u"Połą&cz / rozłącz"_s,
                          u"Okno &serwera TCP/IP"_s, u"&Konfiguracja:"_s, u"&TCP/IP"_s, u"&RS-232"_s,
-                         u"&Konfiguracja"_s, u"&Ust. fabryczne modułu REDE-Z2 Arev"_s, u"P&omoc:"_s,
+                         u"&Konfiguracja"_s, u"&Ust. fabryczne modułu REDE-Z2 Arev"_s,
+                         u"&Język / Language:"_s, u"&Polski"_s, u"&English"_s, u"P&omoc:"_s,
                          u"&Pomoc"_s, u"&O programie..."_s}));
   EXPECT_EQ(w.moduleStrip()->text(), u"REDE-Z2 Arev nie połączono"_s);
   EXPECT_EQ(w.panelStrip()->text(), u"VR-8 P Vuda nie połączono"_s);

@@ -40,7 +40,7 @@ TEST(ProgramCommandLine, HelpAndVersionPrintAndEndWithoutADisplay) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << arg.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << arg.toStdString() << program.readAllStandardError().toStdString();
     if (arg.endsWith(u"help"_s))
-      EXPECT_TRUE(out.startsWith(u"Użycie: vr8q2 [/vxqt] [--demo] [PLIK]"_s)) << out.toStdString();
+      EXPECT_TRUE(out.startsWith(u"Użycie: vr8q2 [/vxqt] [--demo] [--lang pl|en] [PLIK]"_s)) << out.toStdString();
     else
       EXPECT_TRUE(out.startsWith(u"vr8q2 1."_s)) << out.toStdString();
   }

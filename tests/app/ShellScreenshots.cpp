@@ -15,12 +15,14 @@
 #include "app/NavigationTree.h"
 #include "app/PolishTranslation.h"
 #include "app/ReportDialog.h"
+#include "app/ProgramLanguage.h"
 #include "app/SettingsStore.h"
 #include "app/SplashWindow.h"
 #include "app/TransferGuard.h"
 #include "app/TransferStatus.h"
 #include "app/WindowPlacement.h"
 #include "cid/CodeList.h"
+#include "images/LanguageResource.h"
 #include "link/LinkLog.h"
 #include "link/LinkSequencer.h"
 #include "images/ConfigFile.h"
@@ -94,6 +96,11 @@ struct Program {
   explicit Program(bool serviceMode) : window({model, link, file, dialogs, pages(), codes}, serviceMode) {
     window.show();
   }
+  // With memory of both devices, as a read leaves it: the pages show their controls.
+  Program(bool serviceMode, const DeviceModel &start)
+      : model(start), window({model, link, file, dialogs, pages(), codes}, serviceMode) {
+    window.show();
+  }
   const PageRegistry &pages() {
     RegisterShellPages(registry);
     return registry;
@@ -104,7 +111,7 @@ struct Program {
   QtFileDialogs dialogs;
   PageRegistry registry;
   DeviceLink link{model};
-  CodeList codes = LoadCodeList(true);  // as start-up loads them
+  CodeList codes = LoadCodeList(true, CodeFileFolder(), LanguageResource());  // as start-up loads them
   MainWindow window;
 };
 
@@ -157,21 +164,27 @@ void offline(Shots &shots, bool serviceMode) {
   shots.take(window, "module-group-modified");
 }
 
-// Before anything was read, on a 1024x768 screen: the pages that say so,
-// the Devices menu and the help.
-void emptyStates(Shots &shots) {
-  Program program(false);
-  MainWindow &window = program.window;
+// On a 1024x768 screen: each of the pages, then the Devices menu open.
+void pagesAndMenu(Shots &shots, MainWindow &window, std::initializer_list<std::pair<int, const char *>> pages,
+                  const char *menuName) {
   window.resize(1024, 768);
-  for (const auto &[node, name] : {std::pair{kNodeOptions, "empty-options"}, {kNodeEvents, "empty-events"},
-                                   {kNodeStations, "empty-stations"}}) {
+  for (const auto &[node, name] : pages) {
     window.tree()->selectNode(node);
     shots.take(window, name);
   }
   QMenu *devices = window.menus().devices;
   devices->popup(window.mapToGlobal(QPoint(80, 20)));
-  shots.take(*devices, "menu-devices");
+  shots.take(*devices, menuName);
   devices->hide();
+}
+
+// Before anything was read, on a 1024x768 screen: the pages that say so,
+// the Devices menu and the help.
+void emptyStates(Shots &shots) {
+  Program program(false);
+  MainWindow &window = program.window;
+  pagesAndMenu(shots, window, {{kNodeOptions, "empty-options"}, {kNodeEvents, "empty-events"},
+                               {kNodeStations, "empty-stations"}}, "menu-devices");
   HelpWindow *help = window.showHelp();
   shots.take(*help, "help-stations");
   help->browser()->setSource(HelpWindow::topicOf(-1));
@@ -274,6 +287,20 @@ void simulated(Shots &shots, bool tcp) {
 }
 
 }  // namespace
+// The program in English on a 1024x768 screen: three pages of the panel and
+// one of the module, with memory to show their controls.
+void english(Shots &shots) {
+  DeviceModel memory;
+  memory.PanelImage[kImageSize - 1] = memory.ModuleImage[kImageSize - 1] = 1;
+  Program program(false, memory);
+  pagesAndMenu(shots, program.window,
+               {{kNodeOptions, "en-options"}, {kNodeInputs, "en-inputs"}, {kNodeMonitoring, "en-monitoring"},
+                {kNodeStations, "en-stations"}, {kNodeOutputs, "en-outputs"}, {kNodeTelephone, "en-telephone"}},
+               "en-menu-devices");
+  SplashWindow splash;
+  splash.show();
+  shots.take(splash, "en-splash");
+}
 }  // namespace vr8
 
 int main(int argc, char **argv) {
@@ -282,12 +309,17 @@ int main(int argc, char **argv) {
   qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
   QApplication app(argc, argv);
-  vr8::InstallPolishTranslation(app);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: app_screenshots OUTPUT_FOLDER\n");
+  const bool english = argc == 3 && QByteArray(argv[2]) == "--english";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: app_screenshots OUTPUT_FOLDER [--english]\n");
     return 2;
   }
+  vr8::InstallLanguage(app, english ? vr8::kEnglish : vr8::kPolish);
   vr8::Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
+  if (english) {  // only the English pictures
+    vr8::english(shots);
+    return 0;
+  }
   vr8::offline(shots, false);
   vr8::offline(shots, true);
   vr8::emptyStates(shots);

@@ -40,3 +40,12 @@ TEST(CodeFiles, UnfilteredListsCoverEveryGroup) {
     for (int g = 1; g < 7; ++g) EXPECT_GT(perGroup[g], 0) << g;
   }
 }
+
+// The English program reads "cid.EN"; none is shipped, so it reads the
+// English file "cid.eng" in its place.
+TEST(CodeFiles, EnglishProgramFallsBackToTheEnglishFile) {
+  const CodeList list = LoadCodeList(true, CodeFileFolder(), QStringLiteral("EN"));
+  EXPECT_EQ(list, LoadCodeList(true, CodeFileFolder(), QStringLiteral("eng")));
+  EXPECT_NE(CidDescription(list, 1, 130), "???");
+  EXPECT_NE(CidDescription(list, 1, 130), "Włamanie");
+}

@@ -169,3 +169,11 @@ TEST(CidDescription, LooksUpQualifierAndCode) {
   test::TempDir none;
   EXPECT_EQ(CidDescription(LoadCodeList(false, none.root(), "PL"), 1, 130), kNoCodeDefinitions);
 }
+
+TEST(LoadCodeList, EnglishReadsItsOwnFileFirstThenTheFallback) {
+  test::TempDir dir;
+  WriteFile(dir, "cid.eng", Lines("fallback"));
+  EXPECT_TRUE(LoadCodeList(false, dir.root(), "EN")[0].contains("fallback"));
+  WriteFile(dir, "cid.EN", Lines("own"));
+  EXPECT_TRUE(LoadCodeList(false, dir.root(), "EN")[0].contains("own"));
+}

@@ -44,7 +44,8 @@ mkdir -p "$HOME"
 trace=$root/opened
 launcher=()
 if command -v strace >/dev/null; then launcher=(strace -qq -e trace=openat -o "$trace"); fi
-(cd "$root" && exec "${launcher[@]}" "$prefix/bin/vr8q2") &
+# In Polish whatever the machine's locale: the Polish program reads cid.PL.
+(cd "$root" && exec "${launcher[@]}" "$prefix/bin/vr8q2" --lang pl) &
 started=$!
 sleep 4
 program=$started

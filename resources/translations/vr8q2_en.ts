@@ -1,0 +1,784 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
+<context>
+    <name>CidBrowser</name>
+    <message>
+        <source>Kod CID</source>
+        <translation>CID code</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Zdarzenie</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>kod CID</source>
+        <translation>CID code</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHints</name>
+    <message>
+        <source>Tekst SMS modułu: polskie litery są pomijane przy pisaniu.</source>
+        <translation>The module&apos;s SMS text: Polish letters are dropped as they are typed.</translation>
+    </message>
+    <message>
+        <source>Ten sam bit co „%1” na stronie „%2”.</source>
+        <translation>The same bit as “%1” on the “%2” page.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMode</name>
+    <message>
+        <source>Nie można uruchomić symulatora %1: %2</source>
+        <translation>Cannot start the simulator %1: %2</translation>
+    </message>
+    <message>
+        <source>Demonstracja</source>
+        <translation>Demonstration</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyStates</name>
+    <message>
+        <source>Ustawienia centrali nie zostały jeszcze odczytane ani wczytane z pliku.</source>
+        <translation>The panel&apos;s settings have not been read yet or loaded from a file.</translation>
+    </message>
+    <message>
+        <source>Ustawienia modułu nie zostały jeszcze odczytane ani wczytane z pliku.</source>
+        <translation>The module&apos;s settings have not been read yet or loaded from a file.</translation>
+    </message>
+    <message>
+        <source>Nie ma zdarzeń: pamięć zdarzeń centrali nie została odczytana albo jest pusta.</source>
+        <translation>No events: the panel&apos;s event memory has not been read or is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>EventsPage</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>r8j (*.r8j)</source>
+        <translation>r8j (*.r8j)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;HTML (*.html *.htm)</source>
+        <translation>PDF (*.pdf);;HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Nie zapisuj</source>
+        <translation>&amp;Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Pierwsze kroki</source>
+        <translation>&amp;First steps</translation>
+    </message>
+    <message>
+        <source>&amp;Wstecz</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>IdleRules</name>
+    <message>
+        <source>VR8 PLUS</source>
+        <translation>VR8 PLUS</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Opcje</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Ostatnie &amp;pliki</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;jako...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>&amp;Kopie zapasowe…</source>
+        <translation>&amp;Backups…</translation>
+    </message>
+    <message>
+        <source>Porówn&amp;aj…</source>
+        <translation>Compa&amp;re…</translation>
+    </message>
+    <message>
+        <source>&amp;Raport…</source>
+        <translation>Re&amp;port…</translation>
+    </message>
+    <message>
+        <source>&amp;Wyjście</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Ponów</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Urządzenia</source>
+        <translation>&amp;Devices</translation>
+    </message>
+    <message>
+        <source>&amp;Odczytaj z urządzeń</source>
+        <translation>&amp;Read from the devices</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz w urządzeniach</source>
+        <translation>&amp;Write to the devices</translation>
+    </message>
+    <message>
+        <source>Odczytaj z&amp;darzenia</source>
+        <translation>Read &amp;events</translation>
+    </message>
+    <message>
+        <source>Ustaw ze&amp;gar centrali</source>
+        <translation>Set the panel&apos;s &amp;clock</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Połą&amp;cz / rozłącz</source>
+        <translation>Co&amp;nnect / disconnect</translation>
+    </message>
+    <message>
+        <source>Okno &amp;serwera TCP/IP</source>
+        <translation>&amp;TCP/IP server window</translation>
+    </message>
+    <message>
+        <source>&amp;Konfiguracja</source>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>&amp;TCP/IP</source>
+        <translation>&amp;TCP/IP</translation>
+    </message>
+    <message>
+        <source>&amp;RS-232</source>
+        <translation>&amp;RS-232</translation>
+    </message>
+    <message>
+        <source>&amp;Ust. fabryczne modułu REDE-Z2 Arev</source>
+        <translation>&amp;Factory settings of the REDE-Z2 Arev module</translation>
+    </message>
+    <message>
+        <source>P&amp;omoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;O programie...</source>
+        <translation>&amp;About...</translation>
+    </message>
+</context>
+<context>
+    <name>MainToolbar</name>
+    <message>
+        <source>Wczytaj konfigurację z pliku</source>
+        <translation>Load a configuration from a file</translation>
+    </message>
+    <message>
+        <source>Zapisz konfigurację do pliku</source>
+        <translation>Save the configuration to a file</translation>
+    </message>
+    <message>
+        <source>Odczytaj ustawienia z urządzeń</source>
+        <translation>Read the settings from the devices</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany w urządzeniach</source>
+        <translation>Write the changes to the devices</translation>
+    </message>
+    <message>
+        <source>Ustaw zegar centrali</source>
+        <translation>Set the panel&apos;s clock</translation>
+    </message>
+    <message>
+        <source>Odczytaj zdarzenia centrali</source>
+        <translation>Read the panel&apos;s events</translation>
+    </message>
+    <message>
+        <source>Przerwij operację</source>
+        <translation>Stop the operation</translation>
+    </message>
+    <message>
+        <source>Ustawienia portów</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>Połącz / rozłącz</source>
+        <translation>Connect / disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Język zmieni się po ponownym uruchomieniu programu.</source>
+        <translation>The language changes when the program is started again.</translation>
+    </message>
+    <message>
+        <source>Raport zapisany: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePrompts</name>
+    <message>
+        <source>Informacja</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Tak</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleStatus</name>
+    <message>
+        <source>Poziom sygnału: </source>
+        <translation>Signal level: </translation>
+    </message>
+    <message>
+        <source> Zasilanie: </source>
+        <translation> Power: </translation>
+    </message>
+    <message>
+        <source>REDE-Z2 Arev nie połączono</source>
+        <translation>REDE-Z2 Arev not connected</translation>
+    </message>
+    <message>
+        <source>Awaria GSM: </source>
+        <translation>GSM trouble: </translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringPage</name>
+    <message>
+        <source>Stacje monitorujące</source>
+        <translation>Monitoring stations</translation>
+    </message>
+    <message>
+        <source>Numer telefonu:</source>
+        <translation>Telephone number:</translation>
+    </message>
+    <message>
+        <source>Format transmisji:</source>
+        <translation>Reporting format:</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe</source>
+        <translation>Test transmissions</translation>
+    </message>
+    <message>
+        <source>00 dni 00 godz. 00 min.</source>
+        <translation>00 days 00 h 00 min.</translation>
+    </message>
+    <message>
+        <source>Opcje monitorowania</source>
+        <translation>Monitoring options</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Opcje manipulatora</source>
+        <translation>Keypad options</translation>
+    </message>
+    <message>
+        <source>Opcje dialera</source>
+        <translation>Dialler options</translation>
+    </message>
+    <message>
+        <source>Opcje serwisowe</source>
+        <translation>Service options</translation>
+    </message>
+    <message>
+        <source>Hasło serwisowe</source>
+        <translation>Service code</translation>
+    </message>
+    <message>
+        <source>Nazwy</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Hasła</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Pokaż hasła</source>
+        <translation>Show codes</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Nr telefonu do centrali:</source>
+        <translation>Panel&apos;s tel. number:</translation>
+    </message>
+</context>
+<context>
+    <name>OutputsPage</name>
+    <message>
+        <source>Wyjście alarmowe OUT1</source>
+        <translation>Alarm output OUT1</translation>
+    </message>
+    <message>
+        <source>Wyjście programowalne OUT%1</source>
+        <translation>Programmable output OUT%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageArea</name>
+    <message>
+        <source>Dostępne, gdy urządzenie odpowiada i nie trwa inna operacja (połączenie: Urządzenia › Połącz / rozłącz, Ctrl+L).</source>
+        <translation>Available when the device answers and no other operation is running (connection: Devices › Connect / disconnect, Ctrl+L).</translation>
+    </message>
+    <message>
+        <source>Odczytaj zdarzenia</source>
+        <translation>Read the events</translation>
+    </message>
+    <message>
+        <source>Odczytaj z urządzeń</source>
+        <translation>Read from the devices</translation>
+    </message>
+</context>
+<context>
+    <name>PageServices</name>
+    <message>
+        <source>bajt %1</source>
+        <translation>byte %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatus</name>
+    <message>
+        <source>VR-8 P Vuda nie połączono</source>
+        <translation>VR-8 P Vuda not connected</translation>
+    </message>
+    <message>
+        <source>Awaria: </source>
+        <translation>Trouble: </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWidget</name>
+    <message>
+        <source>Przytrzymaj, aby pokazać</source>
+        <translation>Hold to show</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettingsDialog</name>
+    <message>
+        <source>Ustawienia portów</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>Połączenie</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Port RS-232</source>
+        <translation>RS-232 port</translation>
+    </message>
+    <message>
+        <source>Port TCP/IP</source>
+        <translation>TCP/IP port</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Nasłuchuje na portach tego komputera i wybiera ten, na którym odzywa się centrala</source>
+        <translation>Listens on this computer&apos;s ports and chooses the one the panel answers on</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Tego portu nie ma w tym komputerze</source>
+        <translation>This computer has no such port</translation>
+    </message>
+    <message>
+        <source>Szukam…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Nasłuchiwanie na portach: %1</source>
+        <translation>Listening on the ports: %1</translation>
+    </message>
+    <message>
+        <source>Na żadnym porcie nie odezwała się centrala.</source>
+        <translation>The panel answered on no port.</translation>
+    </message>
+    <message>
+        <source>Centrala odzywa się na porcie %1 – wybrany.</source>
+        <translation>The panel answers on port %1 – chosen.</translation>
+    </message>
+    <message>
+        <source> Nie można otworzyć: %1.</source>
+        <translation> Cannot open: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteUpdatePage</name>
+    <message>
+        <source>Zdalna aktualizacja</source>
+        <translation>Remote update</translation>
+    </message>
+    <message>
+        <source>Sprawdzaj aktualizację</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Komunikaty SMS</source>
+        <translation>SMS messages</translation>
+    </message>
+</context>
+<context>
+    <name>ShellPages</name>
+    <message>
+        <source>Brak połączenia z urządzeniami.</source>
+        <translation>No connection to the devices.</translation>
+    </message>
+    <message>
+        <source>
+
+Ta strona jest w przygotowaniu.</source>
+        <translation>
+
+This page is being prepared.</translation>
+    </message>
+    <message>
+        <source>Centrala alarmowa VR-8 P Vuda</source>
+        <translation>VR-8 P Vuda alarm panel</translation>
+    </message>
+    <message>
+        <source>Moduł GPRS REDE-Z2 Arev</source>
+        <translation>REDE-Z2 Arev GPRS module</translation>
+    </message>
+</context>
+<context>
+    <name>SmsControlPage</name>
+    <message>
+        <source>Polecenie</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source> Sterowanie SMS</source>
+        <translation> SMS control</translation>
+    </message>
+</context>
+<context>
+    <name>SmsNotificationPage</name>
+    <message>
+        <source>Kod CID</source>
+        <translation>CID code</translation>
+    </message>
+    <message>
+        <source>Powiadamianie SMS</source>
+        <translation>SMS notification</translation>
+    </message>
+    <message>
+        <source>Kod nr %1</source>
+        <translation>Code no. %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Program konfiguracyjny systemu</source>
+        <translation>Configuration program for</translation>
+    </message>
+    <message>
+        <source>VR8 Vuda</source>
+        <translation>VR8 Vuda</translation>
+    </message>
+    <message>
+        <source>Wersja: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Kavlo Systemy Alarmowe, </source>
+        <translation>Kavlo Systemy Alarmowe, </translation>
+    </message>
+</context>
+<context>
+    <name>StationsPage</name>
+    <message>
+        <source>Stacje Monitorujące</source>
+        <translation>Monitoring Stations</translation>
+    </message>
+    <message>
+        <source>Stacja monitorująca %1</source>
+        <translation>Monitoring station %1</translation>
+    </message>
+    <message>
+        <source>Format SMS</source>
+        <translation>SMS format</translation>
+    </message>
+    <message>
+        <source>Stacja %1:</source>
+        <translation>Station %1:</translation>
+    </message>
+    <message>
+        <source>Port (tryb prosty):</source>
+        <translation>Port (simple mode):</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>TcpServerWindow</name>
+    <message>
+        <source>Port serwera</source>
+        <translation>Server port</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>TCP/IP server</source>
+        <translation>TCP/IP server</translation>
+    </message>
+</context>
+<context>
+    <name>TelephonePage</name>
+    <message>
+        <source>Telefon GSM</source>
+        <translation>GSM telephone</translation>
+    </message>
+    <message>
+        <source>Nr telelefonów powiadamiania</source>
+        <translation>Notification telephone numbers</translation>
+    </message>
+    <message>
+        <source>Numer telefonu</source>
+        <translation>Telephone number</translation>
+    </message>
+</context>
+<context>
+    <name>TransferStatusText</name>
+    <message>
+        <source>Odczyt centrali</source>
+        <translation>Panel read</translation>
+    </message>
+    <message>
+        <source>Odczyt modułu</source>
+        <translation>Module read</translation>
+    </message>
+    <message>
+        <source>Zapis centrali</source>
+        <translation>Panel write</translation>
+    </message>
+    <message>
+        <source>Zapis modułu</source>
+        <translation>Module write</translation>
+    </message>
+    <message>
+        <source>Odczyt zdarzeń</source>
+        <translation>Event read</translation>
+    </message>
+    <message>
+        <source>Ustawianie zegara</source>
+        <translation>Setting the clock</translation>
+    </message>
+    <message>
+        <source>Przywracanie ustawień fabrycznych</source>
+        <translation>Restoring the factory settings</translation>
+    </message>
+    <message>
+        <source>moduł</source>
+        <translation>module</translation>
+    </message>
+    <message>
+        <source> i </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1 zakończony (%2), %3</source>
+        <translation>%1 finished (%2), %3</translation>
+    </message>
+    <message>
+        <source>Odczyt</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Odczyt zdarzeń zakończony, %1</source>
+        <translation>Event read finished, %1</translation>
+    </message>
+    <message>
+        <source>Zegar centrali ustawiony, %1</source>
+        <translation>Panel&apos;s clock set, %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono ustawienia fabryczne modułu, %1</source>
+        <translation>The module&apos;s factory settings restored, %1</translation>
+    </message>
+    <message>
+        <source>Urządzenie odmówiło połączenia, %1</source>
+        <translation>The device refused the connection, %1</translation>
+    </message>
+    <message>
+        <source>Przerwano, %1</source>
+        <translation>Stopped, %1</translation>
+    </message>
+    <message>
+        <source>Przerwano: %1, %2</source>
+        <translation>Stopped: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: urządzenie nie odpowiada od %2 s, ponawiam…</source>
+        <translation>%1: the device has not answered for %2 s, trying again…</translation>
+    </message>
+    <message>
+        <source>centrala</source>
+        <translation>panel</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuestion</name>
+    <message>
+        <source>w centrali ani w module</source>
+        <translation>on the panel nor on the module</translation>
+    </message>
+    <message>
+        <source>w centrali</source>
+        <translation>on the panel</translation>
+    </message>
+    <message>
+        <source>w module</source>
+        <translation>on the module</translation>
+    </message>
+    <message>
+        <source>Konfiguracja nie została zapisana w pliku. Zapisać ją?</source>
+        <translation>The configuration has not been saved to a file. Save it?</translation>
+    </message>
+    <message>
+        <source>Konfiguracja nie została zapisana w pliku, a jej zmian nie zapisano też %1. Zapisać ją w pliku?</source>
+        <translation>The configuration has not been saved to a file, and its changes are not %1 either. Save it to a file?</translation>
+    </message>
+    <message>
+        <source>Konfiguracja „%1” ma zmiany, których nie ma w pliku. Zapisać je?</source>
+        <translation>Configuration “%1” has changes that are not in the file. Save them?</translation>
+    </message>
+    <message>
+        <source>Konfiguracja „%1” ma zmiany, których nie ma w pliku ani %2. Zapisać je w pliku?</source>
+        <translation>Configuration “%1” has changes that are neither in the file nor %2. Save them to the file?</translation>
+    </message>
+</context>
+</TS>

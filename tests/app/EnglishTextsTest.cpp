@@ -1,0 +1,313 @@
+// The program in English: every page of both devices, the menus, the toolbar
+// and the questions leave no Polish text; and in Polish every text stays as
+// the field maps and the pages have always had it.
+#include "ShellFixture.h"
+#include "app/DeviceLink.h"
+#include "app/HelpWindow.h"
+#include "app/MainToolbar.h"
+#include "app/MessagePrompts.h"
+#include "app/NavigationNodes.h"
+#include "app/NavigationTree.h"
+#include "app/PageArea.h"
+#include "app/ProgramLanguage.h"
+#include "binding/EditorPage.h"
+#include "binding/FieldBinder.h"
+#include "cid/CodeList.h"
+#include "cid/MonitoringCodes.h"
+#include "images/Field.h"
+#include "images/LanguageResource.h"
+#include "panel/InputsTable.h"
+#include "transport/PortSettingsDialog.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace vr8::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What an English page may still show in Polish, and why.
+const std::set<QString> kAllowedPolish = {
+    u"Język / Language"_s,  // the language menu is named in both, to be found in either
+    u"Polski"_s,            // a language is offered under its own name
+};
+
+// Polish letters, and Polish words without them that a page could show.
+bool looksPolish(const QString &text) {
+  static const QRegularExpression letters(u"[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"_s);
+  static const QRegularExpression words(
+      u"\\b(Opcje|Nazwy|Wejscia|Czas|Data|Zdarzenia|Wybieranie|Tak|Nie|Zapisz|Plik|Pomoc|Konfiguracja|"
+      "Telefon|Numer|Stacja|Kod|Polecenie|Typ|Grupa|Brak|Hasla|Strefa|Wyjscie|Centrala|modul|centrali|"
+      "Uzytkownik|Sygnalizuj|Blokada|Monitorowanie|Identyfikator|Serwer|Wersja|sek|godz|dni)\\b"_s);
+  return text.contains(letters) || text.contains(words);
+}
+
+// The texts of a widget and its children as a person reads them.
+QStringList shownTexts(const QWidget &root) {
+  QStringList texts;
+  const auto add = [&](QString t) {
+    t.remove(u'&');
+    if (!t.trimmed().isEmpty()) texts << t.trimmed();
+  };
+  for (const QAbstractButton *b : root.findChildren<QAbstractButton *>()) add(b->text());
+  for (const QLabel *l : root.findChildren<QLabel *>()) add(l->text());
+  for (const QGroupBox *g : root.findChildren<QGroupBox *>()) add(g->title());
+  for (const QComboBox *c : root.findChildren<QComboBox *>())
+    for (int i = 0; i < c->count(); ++i) add(c->itemText(i));
+  for (const QAbstractItemView *v : root.findChildren<QAbstractItemView *>())
+    if (const QAbstractItemModel *m = v->model()) {
+      for (int c = 0; c < m->columnCount(); ++c) add(m->headerData(c, Qt::Horizontal).toString());
+      if (m->columnCount() > 1)  // the row labels of a field grid
+        for (int r = 0; r < m->rowCount(); ++r) add(m->index(r, 0).data().toString());
+    }
+  for (const QAbstractSpinBox *s : root.findChildren<QAbstractSpinBox *>())
+    if (auto *spin = qobject_cast<const QSpinBox *>(s)) add(spin->suffix());
+  for (const QWidget *w : root.findChildren<QWidget *>()) add(w->toolTip());
+  return texts;
+}
+
+QStringList menuTexts(const QMenuBar &bar) {
+  QStringList texts;
+  std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &actions) {
+    for (const QAction *a : actions) {
+      texts << QString(a->text()).remove(u'&');
+      if (a->menu()) walk(a->menu()->actions());
+    }
+  };
+  walk(bar.actions());
+  return texts;
+}
+
+QStringList polishAmong(const QStringList &texts) {
+  QStringList left;
+  for (const QString &t : texts)
+    if (looksPolish(t) && !kAllowedPolish.count(t) && !left.contains(t)) left << t;
+  return left;
+}
+
+class LanguageTest : public ShellFixture {
+protected:
+  void TearDown() override { use(kPolish); }  // the other tests run in Polish
+  static void use(const QString &language) {
+    UninstallLanguage(*qApp);
+    InstallLanguage(*qApp, language);
+  }
+  // Every page of both devices (service pages too), memory given so that
+  // each shows its controls: the texts of each, by node.
+  std::map<int, QStringList> everyPage() {
+    giveDevicesMemory();
+    MainWindow &w = open(true);
+    w.show();
+    std::map<int, QStringList> texts;
+    for (const NavNodeInfo &info : NavigationNodes()) {
+      w.tree()->selectNode(info.node);
+      if (QWidget *page = w.pages()->shownPage()) texts[info.node] = shownTexts(*page);
+    }
+    return texts;
+  }
+};
+
+TEST_F(LanguageTest, EnglishPagesMenusAndToolbarLeaveNoPolish) {
+  use(kEnglish);
+  for (const auto &[node, texts] : everyPage())
+    EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty()) << "node " << node;
+  EXPECT_THAT(polishAmong(menuTexts(*window->menuBar())), ::testing::IsEmpty());
+  EXPECT_THAT(polishAmong(shownTexts(*window->toolbar())), ::testing::IsEmpty());
+  for (const char *strip : {"panelStatusStrip", "moduleStatusStrip"})
+    EXPECT_THAT(polishAmong(shownTexts(*window->findChild<QWidget *>(QLatin1String(strip)))), ::testing::IsEmpty());
+  QStringList tree;
+  for (const NavNodeInfo &info : NavigationNodes())
+    if (QTreeWidgetItem *item = window->tree()->item(info.node)) tree << item->text(0);
+  EXPECT_THAT(polishAmong(tree), ::testing::IsEmpty());
+}
+
+// The texts of the maps (captions, items, grid headers, node names) that a
+// page shows must each have an entry in the English field catalogue, even
+// where English writes them alike ("SMS", "NC"): so a caption without Polish
+// letters cannot slip through untranslated.
+TEST_F(LanguageTest, EveryMapTextAPageShowsHasAnEnglishEntry) {
+  use(kPolish);
+  std::set<QString> mapTexts;
+  for (const Field &f : AllFields()) {
+    mapTexts.insert(f.caption);
+    for (const QString &item : f.items) mapTexts.insert(item);
+  }
+  for (const QString &header : InputGridHeaders()) mapTexts.insert(header);
+  for (const NavNodeInfo &info : NavigationNodes()) mapTexts.insert(QString::fromUtf16(info.text));
+  for (int g = 0; g < kCodeGridCount; ++g) {
+    for (const QString &header : CodeGridLayoutOf(g).headers) mapTexts.insert(header);
+    // The user rows join the user's name (device data) to the mark " (zdal.)";
+    // that mark is not translated yet.
+    for (const QString &row : CodeRowLabels(g, Image{}))
+      if (!row.contains(u"(zdal.)"_s)) mapTexts.insert(row);
+  }
+  QTranslator fields;
+  ASSERT_TRUE(fields.load(u":/i18n/vr8q2_fields_en.qm"_s));
+  QStringList shown;
+  for (const auto &[node, texts] : everyPage()) shown << texts;
+  for (const NavNodeInfo &info : NavigationNodes()) shown << QString::fromUtf16(info.text);
+  QStringList missing;
+  for (const QString &text : shown) {
+    if (mapTexts.count(text) && fields.translate("Field", text.toUtf8().constData()).isNull() &&
+        !missing.contains(text))
+      missing << text;
+  }
+  EXPECT_THAT(missing, ::testing::IsEmpty()) << "MISSING\t" << missing.join(u"\nMISSING\t"_s).toStdString();
+}
+
+TEST_F(LanguageTest, EnglishQuestionsAnswerYesNo) {
+  use(kEnglish);
+  MessagePrompts prompts;
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      texts = shownTexts(*box) << box->windowTitle();
+      box->reject();
+    }
+  });
+  prompts.ask(Prompts::Kind::Warning, u"Write?"_s, false);
+  EXPECT_THAT(texts, ::testing::IsSupersetOf({u"Yes"_s, u"No"_s, u"Warning"_s}));
+  EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty());
+}
+
+// The port settings, the unsaved-changes question and a box with Qt's own
+// buttons: English throughout (no Polish catalogue of Qt's is loaded).
+TEST_F(LanguageTest, EnglishDialogsLeaveNoPolish) {
+  use(kEnglish);
+  DeviceModel devices;
+  DeviceLink deviceLink{devices};
+  PortSettingsDialog ports(deviceLink.transports(), devices);
+  EXPECT_THAT(polishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
+
+  const auto textsOfTheNextBox = [](QStringList &texts) {
+    QTimer::singleShot(0, [&texts] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        texts = shownTexts(*box);
+        box->reject();
+      }
+    });
+  };
+  QStringList unsaved, qtOwn;
+  textsOfTheNextBox(unsaved);
+  QtFileDialogs().askToSave(nullptr, u"Save?"_s);
+  EXPECT_THAT(unsaved, ::testing::IsSupersetOf({u"Save"_s, u"Don't save"_s, u"Cancel"_s}));
+  textsOfTheNextBox(qtOwn);
+  QMessageBox::question(nullptr, u"Question"_s, u"Go on?"_s, QMessageBox::Yes | QMessageBox::Cancel);
+  EXPECT_THAT(qtOwn, ::testing::IsSupersetOf({u"Yes"_s, u"Cancel"_s}));
+  EXPECT_THAT(polishAmong(unsaved + qtOwn), ::testing::IsEmpty());
+}
+
+// F1 opens the English help at the page on view, in English.
+TEST_F(LanguageTest, EnglishHelpPages) {
+  use(kEnglish);
+  MainWindow &w = open(false);
+  w.tree()->selectNode(kNodeStations);
+  HelpWindow *help = w.showHelp();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->browser()->source().fragment(), u"stacje"_s);
+  const QString stations = help->browser()->toPlainText();
+  EXPECT_TRUE(stations.contains(u"The module's monitoring stations"_s));
+  help->browser()->setSource(HelpWindow::topicOf(-1));
+  const QString firstSteps = help->browser()->toPlainText();
+  EXPECT_TRUE(firstSteps.contains(u"First steps"_s));
+  EXPECT_THAT(polishAmong((stations + u'\n' + firstSteps).split(u'\n')), ::testing::IsEmpty());
+  help->close();
+}
+
+// In Polish a page shows each bound field under its map's caption, and the
+// fixed texts as they always were.
+TEST_F(LanguageTest, PolishPagesShowTheMapsCaptionsAndTheirFixedTexts) {
+  use(kPolish);
+  everyPage();
+  int checked = 0;
+  for (const NavNodeInfo &info : NavigationNodes()) {
+    auto *page = qobject_cast<EditorPage *>(window->pages()->page(info.node));
+    if (!page) continue;
+    for (const QString &key : page->binder().boundKeys()) {
+      const Field &field = RequireField(key);
+      QWidget *control = page->binder().control(key);
+      if (auto *box = qobject_cast<QCheckBox *>(control); box && !box->text().isEmpty()) {
+        EXPECT_EQ(box->text(), field.caption) << key.toStdString();
+        ++checked;
+      } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), field.items.value(i));
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 40);
+  const QStringList menus = menuTexts(*window->menuBar());
+  for (const QString &text : {u"Plik"_s, u"Otwórz"_s, u"Zapisz jako..."_s, u"Urządzenia"_s,
+                              u"Odczytaj z urządzeń"_s, u"Ustaw zegar centrali"_s, u"Konfiguracja"_s,
+                              u"Ust. fabryczne modułu REDE-Z2 Arev"_s, u"Pomoc"_s, u"O programie..."_s})
+    EXPECT_TRUE(menus.contains(text)) << text.toStdString();
+  QStringList tree;
+  for (const NavNodeInfo &info : NavigationNodes())
+    if (QTreeWidgetItem *item = window->tree()->item(info.node)) tree << item->text(0);
+  EXPECT_EQ(tree, (QStringList{u"VR-8 P Vuda"_s, u"Opcje"_s, u"Wejścia"_s, u"Wyjścia"_s, u"Monitorowanie"_s,
+                               u"Zdarzenia"_s, u"REDE-Z2 Arev"_s, u"Telefon GSM"_s, u"Stacje Monitorujące"_s,
+                               u"Powiadamianie SMS"_s, u" Sterowanie SMS"_s, u"Zdalna aktualizacja"_s,
+                               u"TESTY"_s, u"VR8+"_s, u"Q2+"_s, u"log"_s}));
+}
+
+TEST_F(LanguageTest, TheLanguageResourceHeadsTheInputGridAndPicksTheCodeFile) {
+  use(kEnglish);
+  EXPECT_EQ(LanguageResource(), u"EN"_s);
+  const QStringList english = InputGridHeadersFor(LanguageResource());
+  EXPECT_EQ(english.mid(6, 4), (QStringList{u"A3"_s, u"AE"_s, u"BE"_s, u"P"_s}));
+  giveDevicesMemory();
+  MainWindow &w = open(false);
+  w.tree()->selectNode(kNodeInputs);
+  const auto *grid = w.pages()->shownPage()->findChild<QAbstractItemView *>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->model()->headerData(7, Qt::Horizontal).toString(), u"AE"_s);
+  EXPECT_EQ(grid->model()->headerData(8, Qt::Horizontal).toString(), u"BE"_s);
+
+  use(kPolish);
+  EXPECT_EQ(LanguageResource(), u"PL"_s);
+  EXPECT_EQ(InputGridHeadersFor(LanguageResource()).mid(7, 2), (QStringList{u"AW"_s, u"BW"_s}));
+  // The field keys and captions keep the Polish headers whatever the language.
+  EXPECT_NE(FindField(u"panel.input1.aw"_s), nullptr);
+}
+
+TEST(ProgramLanguage, CommandLineThenStoredChoiceThenSystemLocale) {
+  const QLocale polish(QLocale::Polish), german(QLocale::German), english(QLocale::English);
+  EXPECT_EQ(ChooseLanguage(u"en"_s, u"pl"_s, polish), kEnglish);
+  EXPECT_EQ(ChooseLanguage(u""_s, u"en"_s, polish), kEnglish);
+  EXPECT_EQ(ChooseLanguage(u""_s, u"pl"_s, english), kPolish);
+  EXPECT_EQ(ChooseLanguage(u""_s, u""_s, polish), kPolish);
+  EXPECT_EQ(ChooseLanguage(u""_s, u""_s, german), kEnglish);
+  EXPECT_EQ(ChooseLanguage(u""_s, u"fr"_s, polish), kPolish);  // a damaged setting is ignored
+}
+
+TEST_F(LanguageTest, TheMenuStoresTheChoiceForTheNextStart) {
+  MainWindow &w = open(false);
+  auto *english = w.findChild<QAction *>(u"englishItem"_s);
+  ASSERT_NE(english, nullptr);
+  EXPECT_FALSE(english->isChecked());  // Polish runs
+  english->trigger();
+  EXPECT_EQ(StoredLanguage(), kEnglish);
+  EXPECT_EQ(LanguageResource(), u"PL"_s);  // until the next start
+  w.findChild<QAction *>(u"polishItem"_s)->trigger();
+  EXPECT_EQ(StoredLanguage(), kPolish);
+}
+
+}  // namespace
+}  // namespace vr8::test
