@@ -8,11 +8,13 @@
 #include "app/Program.h"
 #include "events/StatusColours.h"
 #include "images/Field.h"
+#include "panel/PanelMap.h"
 #include "events/StatusStripWidget.h"
 #include "app/SplashWindow.h"
 #include "events/StatusColours.h"
 #include "events/StatusStripWidget.h"
 #include "images/Field.h"
+#include "panel/PanelMap.h"
 #include "tests/e2e/E2eSupport.h"
 
 #include <QApplication>
@@ -269,6 +271,17 @@ protected:
     ASSERT_NO_FATAL_FAILURE(startPanel(panel, seed));
     ASSERT_NO_FATAL_FAILURE(startWithSiteFile(DeviceModel{}));
     ASSERT_NO_FATAL_FAILURE(connectToPanelAndRead(panel));
+  }
+
+  // Presses Write, waits for the panel's write, ends the simulated panel and
+  // checks that its configuration memory is `expected`, byte for byte.
+  void writeAndExpectPanelHolds(SimProcess &panel, const Image &expected) {
+    finished.clear();
+    ASSERT_TRUE(program->press(kWriteHint));
+    ASSERT_TRUE(RunUntil([this] { return finished.contains(kWritePanel); }, 15000)) << panel.stop().toStdString();
+    panel.stop();  // the simulator saves its memory as it ends
+    const DeviceModel after = LoadOrFail(dir.path(QStringLiteral("after.r8j")));
+    for (int a = 0; a < kPanelConfigEnd; ++a) EXPECT_EQ(after.PanelImage[a], expected[a]) << "address " << a;
   }
 
   // Presses Save, which replaces the site's file, and loads what it wrote.

@@ -69,14 +69,7 @@ TEST_F(DesktopRestore, ABackupRestoredThroughCompareAndApplyReachesThePanelByteF
   compare->applyButton()->click();
   compare->close();
 
-  finished.clear();
-  ASSERT_TRUE(program->press(kWriteHint));
-  ASSERT_TRUE(RunUntil([this] { return finished.contains(kWritePanel); }, 15000)) << panel.stop().toStdString();
-
-  panel.stop();  // the simulator saves its memory as it ends
-  const DeviceModel after = LoadOrFail(dir.path(QStringLiteral("after.r8j")));
-  for (int a = 0; a < kPanelConfigEnd; ++a)
-    EXPECT_EQ(after.PanelImage[a], device.PanelImage[a]) << "address " << a;
+  writeAndExpectPanelHolds(panel, device.PanelImage);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ using namespace vr8::test;
 
 namespace {
 
-const QString kWriteHint = QStringLiteral("Zapisz zmiany w urządzeniach");
 
 using DesktopTyping = DesktopE2e;
 
@@ -55,13 +54,7 @@ TEST_F(DesktopTyping, TypedValuesReachThePanelClampedCutOrRefused) {
     }
   }
 
-  finished.clear();
-  ASSERT_TRUE(program->press(kWriteHint));
-  ASSERT_TRUE(RunUntil([this] { return finished.contains(kWritePanel); }, 15000)) << panel.stop().toStdString();
-  panel.stop();  // the simulator saves its memory as it ends
-  const DeviceModel after = LoadOrFail(dir.path(QStringLiteral("after.r8j")));
-  for (int a = 0; a < kPanelConfigEnd; ++a)
-    EXPECT_EQ(after.PanelImage[a], expected.PanelImage[a]) << "address " << a;
+  writeAndExpectPanelHolds(panel, expected.PanelImage);
 }
 
 }  // namespace
