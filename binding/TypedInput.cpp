@@ -102,8 +102,9 @@ TypedTextFilter *FilterTyping(const Field &field, QLineEdit *edit) {
 }
 
 void ShowTyped(QLineEdit *edit, const QString &text) {
-  if (auto *filter = qobject_cast<const TypedTextFilter *>(edit->validator()))
-    const_cast<TypedTextFilter *>(filter)->show(text);
+  // The filter is the edit's child (FilterTyping).
+  if (auto *filter = edit->findChild<TypedTextFilter *>(QString(), Qt::FindDirectChildrenOnly))
+    filter->show(text);
   else
     edit->setText(text);
 }
