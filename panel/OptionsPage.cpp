@@ -1,5 +1,6 @@
 #include "panel/OptionsPage.h"
 
+#include "binding/ControlHints.h"
 #include "binding/ShownTexts.h"
 #include "binding/FieldGrid.h"
 #include "binding/PasswordWidget.h"
@@ -205,7 +206,13 @@ QWidget *OptionsPage::buildDownloading() {
       {ShownText(RequireField("panel.downloading.panelpassword").caption), panelPassword_},
       {ShownText(RequireField("panel.downloading.computerpassword").caption), computerPassword_}};
   for (int i = 0; i < 4; ++i) {
-    grid->addWidget(new QLabel(rows[i].first, box), i / 2, (i % 2) * 2);
+    auto *label = new QLabel(rows[i].first, box);
+    // The edits that are no binding's are named by their caption too.
+    QWidget *control = rows[i].second;
+    if (auto *password = qobject_cast<PasswordWidget *>(control)) control = password->edit();
+    if (control->accessibleName().isEmpty()) control->setAccessibleName(PlainCaption(rows[i].first));
+    label->setBuddy(control);
+    grid->addWidget(label, i / 2, (i % 2) * 2);
     grid->addWidget(rows[i].second, i / 2, (i % 2) * 2 + 1);
   }
   grid->setColumnStretch(4, 1);

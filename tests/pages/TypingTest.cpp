@@ -409,6 +409,21 @@ TEST_F(Typing, HintsSayWhatAControlWillNotTakeAndWhichBitItShares) {
   QToolTip::hideText();
 }
 
+TEST_F(Typing, EveryControlTheInstallerTypesIntoIsNamedForAScreenReader) {
+  int named = 0;
+  for (auto &page : pages)
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+      const bool typedInto = qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control) ||
+                             (qobject_cast<QLineEdit *>(control) &&
+                              !qobject_cast<QAbstractSpinBox *>(control->parentWidget()));
+      if (!typedInto || !control->isEnabled()) continue;
+      EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+      EXPECT_FALSE(control->accessibleName().endsWith(u':')) << control->accessibleName().toStdString();
+      ++named;
+    }
+  EXPECT_GT(named, 40);
+}
+
 // --- Pages on memory no page wrote ----------------------------------------------------
 
 Image randomImage(QRandomGenerator &random) {
