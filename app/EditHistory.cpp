@@ -1,15 +1,13 @@
 #include "app/EditHistory.h"
 
+#include "images/Field.h"
+
 namespace vr8 {
 namespace {
 
 // A caption as the undo and redo items name it: "Czas na wyjście", not the
 // label's "Czas na wyjście:"; an ampersand shows as itself, not as a mnemonic.
-QString stepName(QString what) {
-  what = what.trimmed();
-  while (what.endsWith(u':')) what = what.chopped(1).trimmed();
-  return what.replace(u'&', QStringLiteral("&&"));
-}
+QString stepName(const QString &what) { return PlainCaption(what).replace(u'&', QStringLiteral("&&")); }
 
 }  // namespace
 

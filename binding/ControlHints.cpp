@@ -23,12 +23,6 @@ struct BoundBox {
 
 }  // namespace
 
-QString PlainCaption(const QString &caption) {
-  QString plain = caption.simplified();
-  if (plain.endsWith(u':')) plain.chop(1);
-  return plain.trimmed();
-}
-
 QString FieldHint(const Field &field) {
   if (field.device == Device::Module && field.keys == KeyFilter::Ascii)
     return QCoreApplication::translate("ControlHints", "Tekst SMS modułu: polskie litery są pomijane przy pisaniu.");

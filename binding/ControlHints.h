@@ -13,9 +13,6 @@ class FieldBinder;
 // raises a message, so what a control will not take is said here before it
 // is typed.
 QString FieldHint(const Field &field);
-// A caption as a sentence (or a screen reader) names the setting: without
-// the colon that ends it on the page.
-QString PlainCaption(const QString &caption);
 
 // Every bound check box whose bits another bound check box also shows gets a
 // hint naming that control and the page it is on. `pages` are the editor

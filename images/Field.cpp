@@ -45,9 +45,14 @@ QString StoreField(DeviceModel &model, const Field &field, const QString &value)
   return WithKey(field, StoreFieldReason(model, field, value));
 }
 
+QString PlainCaption(const QString &caption) {
+  QString plain = caption.trimmed();
+  while (plain.endsWith(u':')) plain = plain.chopped(1).trimmed();
+  return plain;
+}
+
 QString RefusalForPage(const Field &field, const QString &why) {
-  QString caption = field.caption.trimmed();
-  while (caption.endsWith(u':')) caption = caption.chopped(1).trimmed();
+  const QString caption = PlainCaption(field.caption);
   return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
 }
 

@@ -119,6 +119,9 @@ QString ShowField(const DeviceModel &model, const Field &field, bool fromBaselin
 QString StoreField(DeviceModel &model, const Field &field, const QString &value);
 // The same store, its reason without the key.
 QString StoreFieldReason(DeviceModel &model, const Field &field, const QString &value);
+// A caption as a sentence, an undo item or a screen reader names the
+// setting: without the colon that ends it on the page.
+QString PlainCaption(const QString &caption);
 // A reason as the installer reads it on a page: after the setting's caption.
 QString RefusalForPage(const Field &field, const QString &why);
 // Whether the control is painted in the changed colour.
