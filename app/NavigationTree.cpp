@@ -1,6 +1,6 @@
 #include "app/NavigationTree.h"
 
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "app/ShellPictures.h"
 
 namespace vr8 {

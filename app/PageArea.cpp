@@ -1,6 +1,6 @@
 #include "app/PageArea.h"
 
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "app/EmptyStates.h"
 #include "app/NavigationNodes.h"
 #include "binding/ControlHints.h"

@@ -1,7 +1,7 @@
 #include "binding/ControlHints.h"
 
 #include "binding/FieldBinder.h"
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

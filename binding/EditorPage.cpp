@@ -1,7 +1,7 @@
 #include "binding/EditorPage.h"
 
 #include "binding/FieldGrid.h"
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "binding/FieldBinder.h"
 
 #include "binding/ControlHints.h"
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "images/Accessors.h"
 #include "binding/FieldGrid.h"
 #include "images/WriteSafety.h"

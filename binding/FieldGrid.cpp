@@ -2,7 +2,7 @@
 
 #include "images/Accessors.h"
 #include "binding/ControlHints.h"
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "binding/FieldBinder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "module/RemoteUpdatePage.h"
 
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "module/ModuleAddress.h"
 
 #include <QCheckBox>

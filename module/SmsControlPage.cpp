@@ -1,6 +1,6 @@
 #include "module/SmsControlPage.h"
 
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "binding/FieldGrid.h"
 
 #include <QCoreApplication>

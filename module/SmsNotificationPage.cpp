@@ -1,6 +1,6 @@
 #include "module/SmsNotificationPage.h"
 
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "cid/CidBrowser.h"
 #include "binding/FieldGrid.h"
 

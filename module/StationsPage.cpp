@@ -1,6 +1,6 @@
 #include "module/StationsPage.h"
 
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "binding/FieldBinder.h"
 #include "binding/PasswordWidget.h"
 #include "module/ModuleAddress.h"

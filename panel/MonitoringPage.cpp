@@ -2,7 +2,7 @@
 
 #include "cid/MonitoringCodes.h"
 #include "binding/FieldGrid.h"
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

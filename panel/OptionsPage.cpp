@@ -1,7 +1,7 @@
 #include "panel/OptionsPage.h"
 
 #include "binding/ControlHints.h"
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 #include "binding/FieldGrid.h"
 #include "binding/PasswordWidget.h"
 #include "panel/PanelEncoders.h"

@@ -1,4 +1,4 @@
-#include "binding/ShownTexts.h"
+#include "images/ShownTexts.h"
 
 #include <QCoreApplication>
 
