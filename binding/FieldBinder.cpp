@@ -133,11 +133,12 @@ QLineEdit *FieldBinder::bind(const QString &key, QLineEdit *edit) {
   Binding &b = add(key, edit, nullptr);
   const Field *f = b.field;
   if (!f->mask.isEmpty())
-    edit->setInputMask(MaskWithBlank(f->mask));
+    edit->setInputMask(MaskWithBlank(ShownMask(*f)));
   else
     FilterTyping(*f, edit);
-  b.show = [this, f, edit] { ShowTyped(edit, EditText(*f, ShowField(services_.model, *f))); };
-  connect(edit, &QLineEdit::textEdited, this, [this, f, edit] { typed(*f, edit, lineEditValue(edit)); });
+  b.show = [this, f, edit] { ShowTyped(edit, ShownValue(*f, EditText(*f, ShowField(services_.model, *f)))); };
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, f, edit] { typed(*f, edit, StoredValue(*f, lineEditValue(edit))); });
   // Leaving the edit shows the value as stored (a test period in its form).
   watchTyping(edit);
   showQuietly(bindings_.back());

@@ -53,8 +53,8 @@ QStringList FieldTableModel::keys() const {
 bool FieldTableModel::storeText(const QModelIndex &index, const QString &text) {
   const Field *f = field(index);
   if (!f) return false;
-  if (storeEdit) return storeEdit(*f, text);
-  const bool stored = services_.store(*f, text);
+  if (storeEdit) return storeEdit(*f, StoredValue(*f, text));
+  const bool stored = services_.store(*f, StoredValue(*f, text));
   refresh();
   return stored;
 }
@@ -63,7 +63,7 @@ void FieldTableModel::storeTyped(const QModelIndex &index, QObject *editor, cons
   const Field *f = field(index);
   if (!f) return;
   if (typeEdit)
-    typeEdit(*f, editor, text);
+    typeEdit(*f, editor, StoredValue(*f, text));
   else
     storeText(index, text);
 }
@@ -90,7 +90,7 @@ QVariant FieldTableModel::data(const QModelIndex &index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const QString shown = f ? ShowField(services_.model, *f) : QString();
+      const QString shown = f ? ShownValue(*f, ShowField(services_.model, *f)) : QString();
       if (role == Qt::DisplayRole) return displayText ? displayText(index, shown) : shown;
       return editText ? editText(index, shown) : shown;
     }
@@ -137,7 +137,7 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
   if (!f) return nullptr;
   auto *edit = new QLineEdit(parent);
   edit->setFrame(false);
-  if (!f->mask.isEmpty()) edit->setInputMask(MaskWithBlank(f->mask));
+  if (!f->mask.isEmpty()) edit->setInputMask(MaskWithBlank(ShownMask(*f)));
   else FilterTyping(*f, edit);
   // Every change of the editor's text is stored at once, as the grid cells do.
   const QPersistentModelIndex cell(index);

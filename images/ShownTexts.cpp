@@ -1,8 +1,65 @@
 #include "images/ShownTexts.h"
 
+#include "images/Field.h"
+
 #include <QCoreApplication>
 
 namespace vr8 {
+
+namespace {
+
+// One place of a masked text: a slot the user types into, or the mask's
+// literal character.
+struct MaskPlace {
+  bool slot = false;
+  QChar literal;
+};
+
+// The places of a Qt input mask, one per character of the text it shows.
+// Mask characters are slots, "\" makes the next one literal, ">", "<" and
+// "!" only switch case, ";" starts the blank character.
+std::vector<MaskPlace> maskPlaces(const QString &mask) {
+  static const QString kSlots = QStringLiteral("AaNnXx90Dd#HhBb");
+  std::vector<MaskPlace> places;
+  for (qsizetype i = 0; i < mask.size(); ++i) {
+    const QChar c = mask[i];
+    if (c == u';') break;
+    if (c == u'>' || c == u'<' || c == u'!') continue;
+    if (c == u'\\' && i + 1 < mask.size()) {
+      places.push_back({false, mask[++i]});
+      continue;
+    }
+    places.push_back({kSlots.contains(c), c});
+  }
+  return places;
+}
+
+// The text of `to` with the slot characters of `value` laid out by `from`,
+// in order; the value as it is when it does not fit `from`.
+QString moveSlots(const QString &from, const QString &to, const QString &value) {
+  const std::vector<MaskPlace> source = maskPlaces(from), target = maskPlaces(to);
+  if (source.size() != size_t(value.size())) return value;
+  QString typed;
+  for (size_t i = 0; i < source.size(); ++i) {
+    if (source[i].slot)
+      typed.append(value[qsizetype(i)]);
+    else if (value[qsizetype(i)] != source[i].literal)
+      return value;
+  }
+  QString moved;
+  qsizetype next = 0;
+  for (const MaskPlace &place : target) {
+    if (!place.slot)
+      moved.append(place.literal);
+    else if (next < typed.size())
+      moved.append(typed[next++]);
+    else
+      return value;  // the masks' slots do not pair up
+  }
+  return next == typed.size() ? moved : value;
+}
+
+}  // namespace
 
 QString ShownText(const QString &polish) {
   if (polish.isEmpty()) return polish;
@@ -14,6 +71,18 @@ QStringList ShownTexts(const QStringList &polish) {
   shown.reserve(polish.size());
   for (const QString &text : polish) shown.append(ShownText(text));
   return shown;
+}
+
+QString ShownMask(const Field &field) { return ShownText(field.mask); }
+
+QString ShownValue(const Field &field, const QString &polish) {
+  if (field.mask.isEmpty()) return polish;
+  return moveSlots(field.mask, ShownMask(field), polish);
+}
+
+QString StoredValue(const Field &field, const QString &shown) {
+  if (field.mask.isEmpty()) return shown;
+  return moveSlots(ShownMask(field), field.mask, shown);
 }
 
 }  // namespace vr8

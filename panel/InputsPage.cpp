@@ -44,7 +44,7 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   model->setRowLabels(numbers);
   const Image &panel = services_.model.PanelImage;
   model->displayText = [&panel](const QModelIndex &index, const QString &) {
-    return InputCellText(panel, index.row() + 1, index.column());
+    return InputCellShownText(panel, index.row() + 1, index.column());
   };
   // The entry time's editor starts from its number, without " sek.".
   model->editText = [](const QModelIndex &index, const QString &shown) {

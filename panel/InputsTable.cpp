@@ -2,9 +2,12 @@
 
 #include "images/Accessors.h"
 #include "images/LanguageResource.h"
+#include "images/ShownTexts.h"
 #include "panel/PanelTexts.h"
 
 #include <algorithm>
+
+#include <QCoreApplication>
 
 namespace vr8 {
 namespace {
@@ -20,6 +23,11 @@ int bitsValue(const Image &panel, const InputCellBits &cell) {
   int shift = 0;
   while (shift < 8 && !(cell.mask >> shift & 1)) ++shift;
   return (panel[cell.offset] & cell.mask) >> shift;
+}
+
+// "3: EOL" with the name in the program's language.
+QString shownNumbered(int value, const QString &polishName) {
+  return QString::number(value) + QStringLiteral(": ") + ShownText(polishName);
 }
 
 }  // namespace
@@ -63,6 +71,17 @@ QString InputCellText(const Image &panel, int input, int column) {
     case kSensitivityColumn: return InputCellEditText(panel, input, column) + QStringLiteral(" ms");
     case kReactionColumn: return NumberedReactionType(bitsValue(panel, InputCellLocation(input, column)));
     default: return InputCellEditText(panel, input, column);
+  }
+}
+
+QString InputCellShownText(const Image &panel, int input, int column) {
+  if (column != kLineTypeColumn && column != kReactionColumn && column != kEntryTimeColumn)
+    return InputCellText(panel, input, column);
+  const int value = bitsValue(panel, InputCellLocation(input, column));
+  switch (column) {
+    case kLineTypeColumn: return shownNumbered(value, LineTypeText(value));
+    case kReactionColumn: return shownNumbered(value, ReactionTypeText(value));
+    default: return QString::number(value) + u' ' + ShownText(QStringLiteral("sek."));
   }
 }
 
@@ -134,25 +153,30 @@ QStringList InputGridHeadersFor(const QString &languageResource) {
 }
 
 QString InputColumnHint(int column) {
+  // The flag columns' hints, from column 6 on.
+  static const char *const kFlagHints[] = {
+      QT_TRANSLATE_NOOP("InputsTable", "Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście"),
+      QT_TRANSLATE_NOOP("InputsTable", "Blokowana przy braku wyjścia z obiektu"),
+      QT_TRANSLATE_NOOP("InputsTable", "Kontrolowana przy zał. czuwania\n(PRIORITY)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Sygnalizuje GONG w manipulatorze \n(CHIME)"),
+      QT_TRANSLATE_NOOP("InputsTable", "Wyzwala wyjście OUT1"),
+  };
   QStringList lines;
   switch (column) {
     case kLineTypeColumn:
-      for (int v = 0; v < kLineTypeCount; ++v) lines.append(NumberedLineType(v));
+      for (int v = 0; v < kLineTypeCount; ++v) lines.append(shownNumbered(v, LineTypeText(v)));
       return lines.join(u'\n');
     case kReactionColumn:
-      for (int v = 0; v < kReactionTypeCount; ++v) lines.append(NumberedReactionType(v));
+      for (int v = 0; v < kReactionTypeCount; ++v) lines.append(shownNumbered(v, ReactionTypeText(v)));
       return lines.join(u'\n');
-    case 6: return QStringLiteral("Automatycznie blokowana po 3 alarmach\n(AUTORESET 3)");
-    case 7: return QStringLiteral("Alarm, jeśli naruszona \npo upłynięciu czasu na wyjście");
-    case 8: return QStringLiteral("Blokowana przy braku wyjścia z obiektu");
-    case 9: return QStringLiteral("Kontrolowana przy zał. czuwania\n(PRIORITY)");
-    case 10: return QStringLiteral("Bez alarmów przez 120 sek. po zał. zasilania\n(POWER UP DELAY)");
-    case 11: return QStringLiteral("Kod powrotu po skasowaniu alarmu\n(REATORE AFTER DISARM)");
-    case 12: return QStringLiteral("Kod powrotu po alarmowaniu\n(RESTORE AFTER BELL)");
-    case 13: return QStringLiteral("Nie monitoruj, gdy naruszono w czasie na wejście\n(ABORT DELAY)");
-    case 14: return QStringLiteral("Sygnalizuje GONG w manipulatorze \n(CHIME)");
-    case 15: return QStringLiteral("Wyzwala wyjście OUT1");
-    default: return {};
+    default:
+      if (column < kFirstFlagColumn || column > kLastFlagColumn) return {};
+      return QCoreApplication::translate("InputsTable", kFlagHints[column - kFirstFlagColumn]);
   }
 }
 

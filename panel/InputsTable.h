@@ -51,6 +51,8 @@ InputCellBits InputCellLocation(int input, int column);
 
 // The text the cell shows: "3: EOL", "96 ms", "4: 24H NAPAD", "30 sek.", " X".
 QString InputCellText(const Image &panel, int input, int column);
+// The same in the program's language, as the page shows it ("3: No detector").
+QString InputCellShownText(const Image &panel, int input, int column);
 // The text the cell editor starts from: the line-type and reaction numbers,
 // the sensitivity in ms, the entry time with " sek.", " X" or nothing.
 QString InputCellEditText(const Image &panel, int input, int column);

@@ -164,7 +164,7 @@ QWidget *OptionsPage::buildNames() {
     return index.column() == kPasswordColumn && !showPasswords_->isChecked();
   };
   users->displayText = [hidden](const QModelIndex &index, const QString &shown) {
-    if (index.row() == kServicePasswordRow && index.column() == kNameColumn) return QStringLiteral("Serwis");
+    if (index.row() == kServicePasswordRow && index.column() == kNameColumn) return QCoreApplication::translate("OptionsPage", "Serwis");
     return hidden(index) && !shown.isEmpty() ? kHiddenPassword : shown;
   };
   users->plainBackground = [hidden](const QModelIndex &index) -> std::optional<QColor> {

@@ -133,6 +133,65 @@
     </message>
 </context>
 <context>
+    <name>InputsTable</name>
+    <message>
+        <source>Automatycznie blokowana po 3 alarmach
+(AUTORESET 3)</source>
+        <translation>Bypassed automatically after 3 alarms
+(AUTORESET 3)</translation>
+    </message>
+    <message>
+        <source>Alarm, jeśli naruszona 
+po upłynięciu czasu na wyjście</source>
+        <translation>Alarm if violated 
+after the exit time has run out</translation>
+    </message>
+    <message>
+        <source>Blokowana przy braku wyjścia z obiektu</source>
+        <translation>Bypassed when nobody leaves the premises</translation>
+    </message>
+    <message>
+        <source>Kontrolowana przy zał. czuwania
+(PRIORITY)</source>
+        <translation>Checked when arming
+(PRIORITY)</translation>
+    </message>
+    <message>
+        <source>Bez alarmów przez 120 sek. po zał. zasilania
+(POWER UP DELAY)</source>
+        <translation>No alarms for 120 s after power-up
+(POWER UP DELAY)</translation>
+    </message>
+    <message>
+        <source>Kod powrotu po skasowaniu alarmu
+(REATORE AFTER DISARM)</source>
+        <translation>Restore code after the alarm is cleared
+(RESTORE AFTER DISARM)</translation>
+    </message>
+    <message>
+        <source>Kod powrotu po alarmowaniu
+(RESTORE AFTER BELL)</source>
+        <translation>Restore code after the bell
+(RESTORE AFTER BELL)</translation>
+    </message>
+    <message>
+        <source>Nie monitoruj, gdy naruszono w czasie na wejście
+(ABORT DELAY)</source>
+        <translation>Do not report if violated during the entry time
+(ABORT DELAY)</translation>
+    </message>
+    <message>
+        <source>Sygnalizuje GONG w manipulatorze 
+(CHIME)</source>
+        <translation>Sounds the CHIME on the keypad 
+(CHIME)</translation>
+    </message>
+    <message>
+        <source>Wyzwala wyjście OUT1</source>
+        <translation>Triggers output OUT1</translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Plik</source>
@@ -415,6 +474,10 @@
     <message>
         <source>Nr telefonu do centrali:</source>
         <translation>Panel&apos;s tel. number:</translation>
+    </message>
+    <message>
+        <source>Serwis</source>
+        <translation>Service</translation>
     </message>
 </context>
 <context>

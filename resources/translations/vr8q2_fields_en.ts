@@ -935,5 +935,61 @@
         <source>Zmień hasło</source>
         <translation>Change the code</translation>
     </message>
+    <message>
+        <source>00 \d\ni 00 go\dz. 00 mi\n.</source>
+        <translation>00 \d\a\y\s 00 \h 00 mi\n.</translation>
+    </message>
+    <message>
+        <source>Brak czujki</source>
+        <translation>No detector</translation>
+    </message>
+    <message>
+        <source>Błędna wartość</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Wejścia/Wyjścia</source>
+        <translation>Entry/Exit</translation>
+    </message>
+    <message>
+        <source>Opóźniona wewn.</source>
+        <translation>Interior delayed</translation>
+    </message>
+    <message>
+        <source>Natychmiastowa</source>
+        <translation>Instant</translation>
+    </message>
+    <message>
+        <source>Licząca</source>
+        <translation>Counting</translation>
+    </message>
+    <message>
+        <source>24H NAPAD</source>
+        <translation>24H PANIC</translation>
+    </message>
+    <message>
+        <source>24H POŻ.</source>
+        <translation>24H FIRE</translation>
+    </message>
+    <message>
+        <source>24H SABOTAŻ </source>
+        <translation>24H TAMPER</translation>
+    </message>
+    <message>
+        <source>Zał/wył czuwanie</source>
+        <translation>Arm/disarm</translation>
+    </message>
+    <message>
+        <source>Obwodowa</source>
+        <translation>Perimeter</translation>
+    </message>
+    <message>
+        <source>Wejścia/Wyjścia finalna</source>
+        <translation>Entry/Exit final</translation>
+    </message>
+    <message>
+        <source>Opóźniona</source>
+        <translation>Delayed</translation>
+    </message>
 </context>
 </TS>

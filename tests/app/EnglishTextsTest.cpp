@@ -19,6 +19,7 @@
 #include "images/LanguageResource.h"
 #include "panel/InputsTable.h"
 #include "transport/PortSettingsDialog.h"
+#include "tests/pages/Typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -227,6 +228,36 @@ TEST_F(LanguageTest, TheLanguageResourceHeadsTheInputGridAndPicksTheCodeFile) {
   EXPECT_EQ(InputGridHeadersFor(LanguageResource()).mid(7, 2), (QStringList{u"AW"_s, u"BW"_s}));
   // The field keys and captions keep the Polish headers whatever the language.
   EXPECT_NE(FindField(u"panel.input1.aw"_s), nullptr);
+}
+
+// What a codec writes in Polish reads in English on an English page: the
+// test period's words, the inputs' types and the entry time's unit; and what
+// is typed over the English test period is stored as the Polish page stores
+// the same keys.
+TEST_F(LanguageTest, EnglishPagesShowTheDevicesValuesInEnglish) {
+  use(kEnglish);
+  giveDevicesMemory();
+  MainWindow &w = openActive();
+  w.tree()->selectNode(kNodeMonitoring);
+  auto *page = qobject_cast<EditorPage *>(w.pages()->shownPage());
+  ASSERT_NE(page, nullptr);
+  const Field &period = RequireField(u"panel.monitoring.testperiod"_s);
+  const FieldPlace place = findPlace(*page, period.key);
+  EXPECT_EQ(typedText(place.control), u"00 days 00 h 00 min."_s);
+  EXPECT_EQ(enterText(place, u"010203"_s, Entry::TypeOver), u"01 days 02 h 03 min."_s);
+  EXPECT_EQ(ShowField(model, period), u"01 dni 02 godz. 03 min."_s);
+  EXPECT_EQ(typedText(place.control), u"01 days 02 h 03 min."_s);
+
+  w.tree()->selectNode(kNodeInputs);
+  const auto *grid = w.pages()->shownPage()->findChild<QAbstractItemView *>();
+  ASSERT_NE(grid, nullptr);
+  const QAbstractItemModel &inputs = *grid->model();
+  EXPECT_EQ(inputs.index(0, kLineTypeColumn).data().toString(), u"0: No detector"_s);
+  EXPECT_EQ(inputs.index(0, kReactionColumn).data().toString(), u"0: Entry/Exit"_s);
+  EXPECT_EQ(inputs.index(0, kEntryTimeColumn).data().toString(), u"0 s"_s);
+  EXPECT_THAT(inputs.index(0, kReactionColumn).data(Qt::ToolTipRole).toString().split(u'\n'),
+              ::testing::Contains(u"4: 24H PANIC"_s));
+  EXPECT_THAT(polishAmong({inputs.index(0, 7).data(Qt::ToolTipRole).toString()}), ::testing::IsEmpty());
 }
 
 TEST(ProgramLanguage, CommandLineThenStoredChoiceThenSystemLocale) {
