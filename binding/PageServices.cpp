@@ -1,5 +1,7 @@
 #include "binding/PageServices.h"
 
+#include "images/ShownTexts.h"
+
 #include <QCoreApplication>
 
 namespace vr8 {
@@ -8,7 +10,7 @@ namespace {
 EditSnapshot snapshot(const DeviceModel &model, const Field &field) {
   const bool typed = field.control == Control::LineEdit || field.control == Control::GridCell ||
                      field.control == Control::SpinBox;
-  return {model.PanelImage, model.ModuleImage, field.caption, typed ? field.key : QString()};
+  return {model.PanelImage, model.ModuleImage, ShownText(field.caption), typed ? field.key : QString()};
 }
 }  // namespace
 

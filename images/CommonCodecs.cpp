@@ -1,6 +1,7 @@
 #include "images/CommonCodecs.h"
 
 #include "images/Cp1250.h"
+#include <QCoreApplication>
 
 namespace vr8 {
 
@@ -12,7 +13,7 @@ std::optional<int> ParseWholeNumber(const QString &text) {
 }
 
 QString OutOfRangeMessage(const Field &field, const QString &value) {
-  return QStringLiteral("\"%1\" nie jest wartością, którą przyjmuje pole (%2..%3)")
+  return QCoreApplication::translate("FieldValue", "\"%1\" nie jest wartością, którą przyjmuje pole (%2..%3)")
       .arg(value)
       .arg(field.min)
       .arg(field.max);
@@ -32,7 +33,7 @@ namespace {
 // code, control characters by their code alone.
 QString characterName(char32_t ch) {
   const QString code = QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
-  if (IsControlCharacter(ch)) return QStringLiteral("sterujący %1").arg(code);
+  if (IsControlCharacter(ch)) return QCoreApplication::translate("FieldValue", "sterujący %1").arg(code);
   return QStringLiteral("„%1” (%2)").arg(QString::fromUcs4(&ch, 1), code);
 }
 
@@ -42,7 +43,7 @@ QString RefuseCharacters(const QString &value, bool (*holds)(char32_t), const QS
   const QList<uint> characters = value.toUcs4();
   for (qsizetype i = 0; i < characters.size(); ++i) {
     if (holds(char32_t(characters[i]))) continue;
-    return QStringLiteral("znak %1 na pozycji %2 nie może być zapisany; pole przyjmuje %3")
+    return QCoreApplication::translate("FieldValue", "znak %1 na pozycji %2 nie może być zapisany; pole przyjmuje %3")
         .arg(characterName(char32_t(characters[i])))
         .arg(i + 1)
         .arg(takes);
@@ -83,7 +84,7 @@ QString showBit(const Field &field, const Image &image) {
 QString storeBit(const Field &field, DeviceModel &model, const QString &value) {
   const QString v = value.trimmed();
   if (v != u"0" && v != u"1")
-    return QStringLiteral("pole wyboru przyjmuje 1 lub 0, nie \"%1\"").arg(value);
+    return QCoreApplication::translate("FieldValue", "pole wyboru przyjmuje 1 lub 0, nie \"%1\"").arg(value);
   quint8 &byte = model.image(field.device)[field.offset];
   if (v == u"1")
     byte |= quint8(1u << field.bitLo);

@@ -1,10 +1,12 @@
 #include "images/Field.h"
 
 #include "cid/MonitoringCodes.h"
+#include "images/ShownTexts.h"
 #include "module/ModulePhone.h"
 #include "panel/PhoneDigits.h"
 
 #include <QHash>
+#include <QCoreApplication>
 
 namespace vr8 {
 
@@ -37,7 +39,7 @@ QString StoreFieldReason(DeviceModel &model, const Field &field, const QString &
   // file changes nothing.
   if (value == ShowField(model, field)) return {};
   QString why;
-  if (!FieldEditable(model, field, &why)) return QStringLiteral("nie można zmienić, %1").arg(why);
+  if (!FieldEditable(model, field, &why)) return QCoreApplication::translate("FieldValue", "nie można zmienić, %1").arg(why);
   return field.codec->store(field, model, value);
 }
 
@@ -52,7 +54,7 @@ QString PlainCaption(const QString &caption) {
 }
 
 QString RefusalForPage(const Field &field, const QString &why) {
-  const QString caption = PlainCaption(field.caption);
+  const QString caption = PlainCaption(ShownText(field.caption));
   return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
 }
 
@@ -66,7 +68,7 @@ bool FieldDiffers(const DeviceModel &model, const Field &field) {
 QString NormaliseField(DeviceModel &model, const Field &field) {
   QString why;
   if (!FieldEditable(model, field, &why) && !LoaderStoresWhenNotEditable(field.editable))
-    return WithKey(field, QStringLiteral("nie można zmienić, %1").arg(why));
+    return WithKey(field, QCoreApplication::translate("FieldValue", "nie można zmienić, %1").arg(why));
   return WithKey(field, field.codec->store(field, model, ShowField(model, field)));
 }
 

@@ -59,11 +59,30 @@ QString moveSlots(const QString &from, const QString &to, const QString &value) 
   return next == typed.size() ? moved : value;
 }
 
+QString translated(const QString &polish) {
+  return QCoreApplication::translate("Field", polish.toUtf8().constData());
+}
+
+// A part of a joined caption: as a whole, or a row label with the mark of a
+// remote arming after it ("U1 (zdal.)").
+QString shownPart(const QString &polish) {
+  static const QString kRemoteMark = QStringLiteral(" (zdal.)");
+  const QString whole = translated(polish);
+  if (whole != polish || !polish.endsWith(kRemoteMark)) return whole;
+  return translated(polish.chopped(kRemoteMark.size())) + translated(kRemoteMark);
+}
+
 }  // namespace
 
 QString ShownText(const QString &polish) {
   if (polish.isEmpty()) return polish;
-  return QCoreApplication::translate("Field", polish.toUtf8().constData());
+  const QString whole = translated(polish);
+  if (whole != polish) return whole;
+  // A grid cell's caption joins its row and its column ("3: Typ linii",
+  // "U1 (zdal.): Zał."): each part is translated on its own.
+  QStringList parts = polish.split(QStringLiteral(": "));
+  for (QString &part : parts) part = shownPart(part);
+  return parts.join(QStringLiteral(": "));
 }
 
 QStringList ShownTexts(const QStringList &polish) {

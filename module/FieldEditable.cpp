@@ -1,6 +1,7 @@
 #include "images/Field.h"
 #include "module/ModuleMap.h"
 #include "module/ModuleValues.h"
+#include <QCoreApplication>
 
 // When a field's control takes typed values. Only module fields depend on
 // anything but the field itself: the firmware version and the remote
@@ -28,26 +29,26 @@ bool FieldEditable(const DeviceModel &model, const Field &field, QString *why) {
       editable = true;
       break;
     case Editable::NoControl:
-      reason = QStringLiteral("nie ma własnego pola; ustawia je zapis adresu");
+      reason = QCoreApplication::translate("FieldValue", "nie ma własnego pola; ustawia je zapis adresu");
       break;
     case Editable::ShowOnly:
-      reason = QStringLiteral("pole jest tylko do odczytu");
+      reason = QCoreApplication::translate("FieldValue", "pole jest tylko do odczytu");
       break;
     case Editable::Never:
-      reason = QStringLiteral("pole jest ukryte; zapisuje je identyfikator centrali");
+      reason = QCoreApplication::translate("FieldValue", "pole jest ukryte; zapisuje je identyfikator centrali");
       break;
     case Editable::WithRemoteProgramming:
       editable = remoteProgrammingOn(model);
-      reason = QStringLiteral("pole jest nieaktywne, gdy programowanie zdalne jest wyłączone");
+      reason = QCoreApplication::translate("FieldValue", "pole jest nieaktywne, gdy programowanie zdalne jest wyłączone");
       break;
     case Editable::WhenAdvancedPortsShown:
       editable = AdvancedPortsShown(version);
-      reason = QStringLiteral("port trybu zaawansowanego jest widoczny tylko dla modułu z oprogramowaniem poniżej 2.00");
+      reason = QCoreApplication::translate("FieldValue", "port trybu zaawansowanego jest widoczny tylko dla modułu z oprogramowaniem poniżej 2.00");
       break;
     case Editable::OnUpdatePage:
       editable = UpdatePageEnabled(version);
-      reason = QStringLiteral("strona zdalnej aktualizacji jest nieaktywna dla oprogramowania modułu %1")
-                   .arg(version.isEmpty() ? QStringLiteral("(nieznanego)") : version);
+      reason = QCoreApplication::translate("FieldValue", "strona zdalnej aktualizacji jest nieaktywna dla oprogramowania modułu %1")
+                   .arg(version.isEmpty() ? QCoreApplication::translate("FieldValue", "(nieznanego)") : version);
       break;
   }
   if (!editable && why) *why = reason;

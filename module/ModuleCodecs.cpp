@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace vr8 {
 
@@ -69,9 +70,9 @@ QString showSmsFormat(const Field &f, const Image &image) {
 
 // --- What the controls can hold ---------------------------------------------------
 
-QString checkLength(const Field &f, const QString &v, int longest) {
+QString checkLength(const Field &, const QString &v, int longest) {
   if (v.size() <= longest) return {};
-  return QStringLiteral("\"%1\" ma %2 znaków, pole przyjmuje najwyżej %3")
+  return QCoreApplication::translate("FieldValue", "\"%1\" ma %2 znaków, pole przyjmuje najwyżej %3")
       .arg(v)
       .arg(v.size())
       .arg(longest);
@@ -83,7 +84,7 @@ QString checkLength(const Field &f, const QString &v) { return checkLength(f, v,
 QString checkCharacters(const Field &f, const QString &v, bool (*holds)(char32_t),
                         const QString &takes, int longest) {
   const QString refused =
-      RefuseCharacters(v, holds, QStringLiteral("%1, najwyżej %2").arg(takes).arg(longest));
+      RefuseCharacters(v, holds, QCoreApplication::translate("FieldValue", "%1, najwyżej %2").arg(takes).arg(longest));
   return refused.isEmpty() ? checkLength(f, v, longest) : refused;
 }
 QString checkCharacters(const Field &f, const QString &v, bool (*holds)(char32_t),
@@ -91,26 +92,27 @@ QString checkCharacters(const Field &f, const QString &v, bool (*holds)(char32_t
   return checkCharacters(f, v, holds, takes, f.maxLength);
 }
 
-const QString kTextCharacters =
-    QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących");
+QString textCharacters() {
+  return QCoreApplication::translate("FieldValue", "znaki Windows-1250 (także polskie litery) bez znaków sterujących");
+}
 
 // A text of the module: Windows-1250 characters. The SMS grids' key filter
 // drops Polish letters as they are typed, but a text that holds some (read
 // from a module or a file) stays editable, so their store takes them too.
 QString checkText(const Field &f, const QString &v) {
-  return checkCharacters(f, v, IsCp1250TextCharacter, kTextCharacters);
+  return checkCharacters(f, v, IsCp1250TextCharacter, textCharacters());
 }
 
 // Five characters are typed into a GPRS key, but the module holds eight: a
 // longer key read from the module can be shortened and stored again.
 QString checkGprsKey(const Field &f, const QString &v) {
-  return checkCharacters(f, v, IsCp1250TextCharacter, kTextCharacters, f.width);
+  return checkCharacters(f, v, IsCp1250TextCharacter, textCharacters(), f.width);
 }
 
 QString checkPin(const Field &f, const QString &v) {
   const QString pin = TrimBlanks(v);
   if (!std::all_of(pin.begin(), pin.end(), isAsciiDigit))
-    return QStringLiteral("\"%1\" nie jest kodem PIN z cyfr").arg(v);
+    return QCoreApplication::translate("FieldValue", "\"%1\" nie jest kodem PIN z cyfr").arg(v);
   return checkLength(f, pin);
 }
 
@@ -120,7 +122,7 @@ bool isPhoneCharacter(char32_t ch) { return ch < 128 && IsModulePhoneCharacter(Q
 // table's key filter lets only these through).
 QString checkPhone(const Field &f, const QString &v) {
   return checkCharacters(f, v, isPhoneCharacter,
-                         QStringLiteral("cyfry 0-9 i znaki # * + (bez spacji)"));
+                         QCoreApplication::translate("FieldValue", "cyfry 0-9 i znaki # * + (bez spacji)"));
 }
 
 // The mask 999.999.999.999: four groups of up to three digits or blanks.
@@ -131,26 +133,26 @@ QString checkIpMask(const Field &, const QString &v) {
         return o.size() <= kIpMaskOctetLength &&
                std::all_of(o.begin(), o.end(), [](QChar ch) { return isAsciiDigit(ch) || ch == u' '; });
       });
-  return fits ? QString() : QStringLiteral("\"%1\" nie pasuje do maski 999.999.999.999").arg(v);
+  return fits ? QString() : QCoreApplication::translate("FieldValue", "\"%1\" nie pasuje do maski 999.999.999.999").arg(v);
 }
 
 QString checkNumber(const Field &f, const QString &v) {
   const auto n = ParseWholeNumber(v);
   if (n && *n >= f.min && *n <= f.max) return {};
-  return QStringLiteral("\"%1\" nie jest liczbą od %2 do %3").arg(v).arg(f.min).arg(f.max);
+  return QCoreApplication::translate("FieldValue", "\"%1\" nie jest liczbą od %2 do %3").arg(v).arg(f.min).arg(f.max);
 }
 
 QString checkFlag(const Field &, const QString &v) {
   const QString t = v.trimmed();
   if (t == u"0" || t == u"1") return {};
-  return QStringLiteral("przyjmuje 1 lub 0, nie \"%1\"").arg(v);
+  return QCoreApplication::translate("FieldValue", "przyjmuje 1 lub 0, nie \"%1\"").arg(v);
 }
 
 QString checkEventCode(const Field &f, const QString &v) {
   const bool hex = std::all_of(v.begin(), v.end(), [](QChar ch) {
     return isAsciiDigit(ch) || (ch.toUpper() >= u'A' && ch.toUpper() <= u'F');
   });
-  if (!hex) return QStringLiteral("\"%1\" nie jest kodem z cyfr szesnastkowych").arg(v);
+  if (!hex) return QCoreApplication::translate("FieldValue", "\"%1\" nie jest kodem z cyfr szesnastkowych").arg(v);
   return checkLength(f, v);
 }
 
@@ -158,7 +160,7 @@ QString checkSmsFormat(const Field &, const QString &v) {
   QString error;
   if (!SmsFormatFromText(v, error)) return error;
   for (QChar ch : v)
-    if (ch.unicode() < kBlankCell) return QStringLiteral("nie można wpisać znaków sterujących");
+    if (ch.unicode() < kBlankCell) return QCoreApplication::translate("FieldValue", "nie można wpisać znaków sterujących");
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include "module/ModuleMap.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace vr8 {
 
@@ -71,7 +72,7 @@ std::optional<QByteArray> SmsFormatFromText(const QString &text, QString &error)
         cells.append(char(token->cell));
         i += token->name.size();
       } else {
-        error = QStringLiteral("nieznany znacznik w \"%1\" (znaczniki: {id} {code} {startend} "
+        error = QCoreApplication::translate("FieldValue", "nieznany znacznik w \"%1\" (znaczniki: {id} {code} {startend} "
                                "{partition} {number}; sam znak { zapisuje się {{)")
                     .arg(rest.left(12));
         return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<QByteArray> SmsFormatFromText(const QString &text, QString &error)
     ++i;
   }
   if (cells.size() > kModuleSmsFormatWidth) {
-    error = QStringLiteral("format ma %1 znaków, mieści się najwyżej %2")
+    error = QCoreApplication::translate("FieldValue", "format ma %1 znaków, mieści się najwyżej %2")
                 .arg(cells.size())
                 .arg(kModuleSmsFormatWidth);
     return std::nullopt;
@@ -95,11 +96,11 @@ std::optional<QByteArray> SmsFormatFromText(const QString &text, QString &error)
 std::optional<quint8> SmsFormatCell(QChar ch, QString &error) {
   const auto byte = CharToCp1250(ch);
   if (!byte) {
-    error = QStringLiteral("znaku \"%1\" nie da się zapisać w module").arg(ch);
+    error = QCoreApplication::translate("FieldValue", "znaku \"%1\" nie da się zapisać w module").arg(ch);
     return std::nullopt;
   }
   if (IsSmsToken(*byte)) {
-    error = QStringLiteral("litera \"%1\" ma w module kod znacznika danych, więc nie można "
+    error = QCoreApplication::translate("FieldValue", "litera \"%1\" ma w module kod znacznika danych, więc nie można "
                            "jej wpisać do formatu SMS")
                 .arg(ch);
     return std::nullopt;

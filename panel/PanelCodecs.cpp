@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <optional>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace vr8 {
 namespace {
@@ -23,14 +24,16 @@ constexpr int kCodeMaxLength = 2;
 // above 1020 s down to 1020 s.
 constexpr int kOutputTimeMaxTyped = 9999;
 // What a code cell and the panel identifier take: hexadecimal digits.
-const QString kCodeDigitsTaken = QStringLiteral("cyfry 0-9, litery A-F i spacje (cyfra 0)");
+QString codeDigitsTaken() {
+  return QCoreApplication::translate("FieldValue", "cyfry 0-9, litery A-F i spacje (cyfra 0)");
+}
 
 QString refused(const QString &value, const QString &why) {
   return QStringLiteral("\"%1\" %2").arg(value, why);
 }
 
 QString tooLong(const QString &value, int length) {
-  return refused(value, QStringLiteral("jest dłuższe niż %1 znaków, które przyjmuje pole").arg(length));
+  return refused(value, QCoreApplication::translate("FieldValue", "jest dłuższe niż %1 znaków, które przyjmuje pole").arg(length));
 }
 
 bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
@@ -98,14 +101,14 @@ bool isCodeDigit(char32_t ch) { return ch == u' ' || (ch < 128 && IsCodeCharacte
 // Why a value with a character the field cannot hold is refused; empty when none.
 QString refusedCharacter(const QString &value, bool (*holds)(char32_t), const QString &takes,
                          int length) {
-  return RefuseCharacters(value, holds, QStringLiteral("%1, najwyżej %2").arg(takes).arg(length));
+  return RefuseCharacters(value, holds, QCoreApplication::translate("FieldValue", "%1, najwyżej %2").arg(takes).arg(length));
 }
 
 QString storePhone(const Field &field, DeviceModel &model, const QString &value) {
   // Every number refuses what the panel cannot dial, also the edits that
   // filter no keys: a dropped character would change the number.
   if (QString why = refusedCharacter(value, isDialCharacter,
-                                     QStringLiteral("cyfry 0-9, litery B-F i a-d oraz znaki * # (bez spacji i +)"),
+                                     QCoreApplication::translate("FieldValue", "cyfry 0-9, litery B-F i a-d oraz znaki * # (bez spacji i +)"),
                                      kPhoneNibbles);
       !why.isEmpty())
     return why;
@@ -113,7 +116,7 @@ QString storePhone(const Field &field, DeviceModel &model, const QString &value)
   // The edit holds 16 characters, but "*", "#" and "a".."d" take two of the
   // 16 digit places: refuse what the panel would silently cut off.
   if (PhoneNibbleCount(value) > kPhoneNibbles)
-    return refused(value, QStringLiteral("nie mieści się w 16 miejscach na cyfry (*, # i a-d zajmują po dwa)"));
+    return refused(value, QCoreApplication::translate("FieldValue", "nie mieści się w 16 miejscach na cyfry (*, # i a-d zajmują po dwa)"));
   EncodePhone(imageOf(field, model), value, field.offset);
   return {};
 }
@@ -122,7 +125,7 @@ QString showName(const Field &field, const Image &image) { return LoadName(image
 
 QString storeName(const Field &field, DeviceModel &model, const QString &value) {
   if (QString why = refusedCharacter(value, IsCp1250TextCharacter,
-                                     QStringLiteral("znaki Windows-1250 (także polskie litery) bez znaków sterujących"),
+                                     QCoreApplication::translate("FieldValue", "znaki Windows-1250 (także polskie litery) bez znaków sterujących"),
                                      kNameLength);
       !why.isEmpty())
     return why;
@@ -135,9 +138,9 @@ QString showPassword(const Field &field, const Image &image) { return DecodePass
 
 QString storePassword(const Field &field, DeviceModel &model, const QString &value) {
   if (value.size() > kPasswordMaxDigits) return tooLong(value, kPasswordMaxDigits);
-  if (!allOf(value, isDigitOrBlank)) return refused(value, QStringLiteral("nie jest hasłem z cyfr"));
+  if (!allOf(value, isDigitOrBlank)) return refused(value, QCoreApplication::translate("FieldValue", "nie jest hasłem z cyfr"));
   if (!EncodePassword(imageOf(field, model), field.row, value))
-    return refused(value, QStringLiteral("nie ma miejsca na hasło"));
+    return refused(value, QCoreApplication::translate("FieldValue", "nie ma miejsca na hasło"));
   return {};
 }
 
@@ -150,7 +153,7 @@ QString showCommPassword(const Field &field, const Image &image) {
 QString storeCommPassword(const Field &field, DeviceModel &model, const QString &value) {
   static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{16}$"));
   if (!hexDigits.match(value).hasMatch())
-    return refused(value, QStringLiteral("nie jest 16 cyframi szesnastkowymi"));
+    return refused(value, QCoreApplication::translate("FieldValue", "nie jest 16 cyframi szesnastkowymi"));
   for (int i = 0; i < field.width; ++i)
     imageOf(field, model)[field.offset + i] = quint8(HexToInt(value.mid(2 * i, 2)));
   return {};
@@ -161,7 +164,7 @@ QString showPanelId(const Field &, const Image &image) { return PanelIdText(imag
 QString storePanelId(const Field &, DeviceModel &model, const QString &value) {
   // The identifier takes the keys of a code cell, typed letters in upper case;
   // blanks stand for the digits 0 it shows as blanks.
-  if (QString why = refusedCharacter(value, isCodeDigit, kCodeDigitsTaken, kPanelIdMaxLength);
+  if (QString why = refusedCharacter(value, isCodeDigit, codeDigitsTaken(), kPanelIdMaxLength);
       !why.isEmpty())
     return why;
   if (value.size() > kPanelIdMaxLength) return tooLong(value, kPanelIdMaxLength);
@@ -184,7 +187,7 @@ QString storeTestPeriod(const Field &field, DeviceModel &model, const QString &v
   else if (isDigits(value, 0, 6))
     digits = value;
   else
-    return refused(value, QStringLiteral("nie jest ani \"DD dni GG godz. MM min.\", ani najwyżej 6 cyframi"));
+    return refused(value, QCoreApplication::translate("FieldValue", "nie jest ani \"DD dni GG godz. MM min.\", ani najwyżej 6 cyframi"));
   StoreTestPeriod(imageOf(field, model), PanelAddress(field.offset), digits);
   return {};
 }
@@ -194,7 +197,7 @@ QString showTestTime(const Field &, const Image &image) { return TestTimeText(im
 QString storeTestTime(const Field &field, DeviceModel &model, const QString &value) {
   static const QRegularExpression masked(QStringLiteral("^[0-9 ]{2}:[0-9 ]{2}$"));
   if (!value.isEmpty() && !masked.match(value).hasMatch())
-    return refused(value, QStringLiteral("nie jest godziną \"GG:MM\" (puste: bez testu dobowego)"));
+    return refused(value, QCoreApplication::translate("FieldValue", "nie jest godziną \"GG:MM\" (puste: bez testu dobowego)"));
   StoreTestTime(imageOf(field, model), value);
   return {};
 }
@@ -230,7 +233,7 @@ QString showInputRecord(const Field &field, const Image &image) {
 
 QString storeInputRecord(const Field &field, DeviceModel &model, const QString &value) {
   const auto text = inputCellValue(field.column, value);
-  if (!text) return refused(value, QStringLiteral("nie jest wartością, którą przyjmuje komórka"));
+  if (!text) return refused(value, QCoreApplication::translate("FieldValue", "nie jest wartością, którą przyjmuje komórka"));
   StoreInputCell(imageOf(field, model), recordInput(field), field.column, *text);
   return {};
 }
@@ -245,7 +248,7 @@ QString showSensitivity(const Field &field, const Image &image) {
 
 QString storeSensitivity(const Field &field, DeviceModel &model, const QString &value) {
   const QString v = value.trimmed();
-  if (!isDigits(v, 1, 4)) return refused(value, QStringLiteral("nie jest czasem w ms o najwyżej 4 cyfrach"));
+  if (!isDigits(v, 1, 4)) return refused(value, QCoreApplication::translate("FieldValue", "nie jest czasem w ms o najwyżej 4 cyfrach"));
   StoreInputCell(imageOf(field, model), sensitivityInput(field), kSensitivityColumn, v);
   return {};
 }
@@ -255,7 +258,7 @@ QString storeSensitivity(const Field &field, DeviceModel &model, const QString &
 QString showCode(const Field &field, const Image &image) { return CodeText(image[field.offset]); }
 
 QString storeCode(const Field &field, DeviceModel &model, const QString &value) {
-  if (QString why = refusedCharacter(value, isCodeDigit, kCodeDigitsTaken, kCodeMaxLength);
+  if (QString why = refusedCharacter(value, isCodeDigit, codeDigitsTaken(), kCodeMaxLength);
       !why.isEmpty())
     return why;
   if (value.size() > kCodeMaxLength) return tooLong(value, kCodeMaxLength);

@@ -77,6 +77,157 @@
     </message>
 </context>
 <context>
+    <name>FieldValue</name>
+    <message>
+        <source>&quot;%1&quot; nie jest wartością, którą przyjmuje pole (%2..%3)</source>
+        <translation>"%1" is not a value the field takes (%2..%3)</translation>
+    </message>
+    <message>
+        <source>sterujący %1</source>
+        <translation>control character %1</translation>
+    </message>
+    <message>
+        <source>znak %1 na pozycji %2 nie może być zapisany; pole przyjmuje %3</source>
+        <translation>character %1 at position %2 cannot be stored; the field takes %3</translation>
+    </message>
+    <message>
+        <source>pole wyboru przyjmuje 1 lub 0, nie &quot;%1&quot;</source>
+        <translation>a check box takes 1 or 0, not "%1"</translation>
+    </message>
+    <message>
+        <source>nie można zmienić, %1</source>
+        <translation>cannot be changed, %1</translation>
+    </message>
+    <message>
+        <source>cyfry 0-9, litery A-F i spacje (cyfra 0)</source>
+        <translation>digits 0-9, letters A-F and blanks (digit 0)</translation>
+    </message>
+    <message>
+        <source>jest dłuższe niż %1 znaków, które przyjmuje pole</source>
+        <translation>is longer than the %1 characters the field takes</translation>
+    </message>
+    <message>
+        <source>%1, najwyżej %2</source>
+        <translation>%1, at most %2</translation>
+    </message>
+    <message>
+        <source>cyfry 0-9, litery B-F i a-d oraz znaki * # (bez spacji i +)</source>
+        <translation>digits 0-9, letters B-F and a-d and the signs * # (no blanks, no +)</translation>
+    </message>
+    <message>
+        <source>nie mieści się w 16 miejscach na cyfry (*, # i a-d zajmują po dwa)</source>
+        <translation>does not fit the 16 digit places (*, # and a-d take two each)</translation>
+    </message>
+    <message>
+        <source>znaki Windows-1250 (także polskie litery) bez znaków sterujących</source>
+        <translation>Windows-1250 characters (Polish letters too) without control characters</translation>
+    </message>
+    <message>
+        <source>nie jest hasłem z cyfr</source>
+        <translation>is not a code of digits</translation>
+    </message>
+    <message>
+        <source>nie ma miejsca na hasło</source>
+        <translation>has no place for a code</translation>
+    </message>
+    <message>
+        <source>nie jest 16 cyframi szesnastkowymi</source>
+        <translation>is not 16 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>nie jest ani &quot;DD dni GG godz. MM min.&quot;, ani najwyżej 6 cyframi</source>
+        <translation>is neither "DD days HH h MM min." nor at most 6 digits</translation>
+    </message>
+    <message>
+        <source>nie jest godziną &quot;GG:MM&quot; (puste: bez testu dobowego)</source>
+        <translation>is not a time "HH:MM" (empty: no daily test)</translation>
+    </message>
+    <message>
+        <source>nie jest wartością, którą przyjmuje komórka</source>
+        <translation>is not a value the cell takes</translation>
+    </message>
+    <message>
+        <source>nie jest czasem w ms o najwyżej 4 cyfrach</source>
+        <translation>is not a time in ms of at most 4 digits</translation>
+    </message>
+    <message>
+        <source>nie ma własnego pola; ustawia je zapis adresu</source>
+        <translation>has no control of its own; storing the address sets it</translation>
+    </message>
+    <message>
+        <source>pole jest tylko do odczytu</source>
+        <translation>the field is read-only</translation>
+    </message>
+    <message>
+        <source>pole jest ukryte; zapisuje je identyfikator centrali</source>
+        <translation>the field is hidden; the panel identifier stores it</translation>
+    </message>
+    <message>
+        <source>pole jest nieaktywne, gdy programowanie zdalne jest wyłączone</source>
+        <translation>the field is inactive while remote programming is off</translation>
+    </message>
+    <message>
+        <source>port trybu zaawansowanego jest widoczny tylko dla modułu z oprogramowaniem poniżej 2.00</source>
+        <translation>the advanced-mode port is shown only for module firmware below 2.00</translation>
+    </message>
+    <message>
+        <source>strona zdalnej aktualizacji jest nieaktywna dla oprogramowania modułu %1</source>
+        <translation>the remote update page is inactive for module firmware %1</translation>
+    </message>
+    <message>
+        <source>(nieznanego)</source>
+        <translation>(unknown)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ma %2 znaków, pole przyjmuje najwyżej %3</source>
+        <translation>"%1" has %2 characters, the field takes at most %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nie jest kodem PIN z cyfr</source>
+        <translation>"%1" is not a PIN of digits</translation>
+    </message>
+    <message>
+        <source>cyfry 0-9 i znaki # * + (bez spacji)</source>
+        <translation>digits 0-9 and the signs # * + (no blanks)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nie pasuje do maski 999.999.999.999</source>
+        <translation>"%1" does not fit the mask 999.999.999.999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nie jest liczbą od %2 do %3</source>
+        <translation>"%1" is not a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>przyjmuje 1 lub 0, nie &quot;%1&quot;</source>
+        <translation>takes 1 or 0, not "%1"</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nie jest kodem z cyfr szesnastkowych</source>
+        <translation>"%1" is not a code of hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>nie można wpisać znaków sterujących</source>
+        <translation>control characters cannot be typed</translation>
+    </message>
+    <message>
+        <source>nieznany znacznik w &quot;%1&quot; (znaczniki: {id} {code} {startend} {partition} {number}; sam znak { zapisuje się {{)</source>
+        <translation>unknown token in "%1" (tokens: {id} {code} {startend} {partition} {number}; a { on its own is written {{)</translation>
+    </message>
+    <message>
+        <source>format ma %1 znaków, mieści się najwyżej %2</source>
+        <translation>the format has %1 characters, at most %2 fit</translation>
+    </message>
+    <message>
+        <source>znaku &quot;%1&quot; nie da się zapisać w module</source>
+        <translation>the character "%1" cannot be stored in the module</translation>
+    </message>
+    <message>
+        <source>litera &quot;%1&quot; ma w module kod znacznika danych, więc nie można jej wpisać do formatu SMS</source>
+        <translation>the letter "%1" has the code of a data token in the module, so it cannot be typed into the SMS format</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>r8j (*.r8j)</source>

@@ -991,5 +991,21 @@
         <source>Opóźniona</source>
         <translation>Delayed</translation>
     </message>
+    <message>
+        <source> (zdal.)</source>
+        <translation> (remote)</translation>
+    </message>
+    <message>
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Hasła</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Identyfikator  obiektu:</source>
+        <translation>Site identifier:</translation>
+    </message>
 </context>
 </TS>

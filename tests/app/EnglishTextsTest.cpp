@@ -17,6 +17,7 @@
 #include "cid/MonitoringCodes.h"
 #include "images/Field.h"
 #include "images/LanguageResource.h"
+#include "images/ShownTexts.h"
 #include "panel/InputsTable.h"
 #include "transport/PortSettingsDialog.h"
 #include "tests/pages/Typing.h"
@@ -33,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
@@ -258,6 +260,47 @@ TEST_F(LanguageTest, EnglishPagesShowTheDevicesValuesInEnglish) {
   EXPECT_THAT(inputs.index(0, kReactionColumn).data(Qt::ToolTipRole).toString().split(u'\n'),
               ::testing::Contains(u"4: 24H PANIC"_s));
   EXPECT_THAT(polishAmong({inputs.index(0, 7).data(Qt::ToolTipRole).toString()}), ::testing::IsEmpty());
+
+  // A refusal names the setting and says why in English; nothing is stored.
+  const Image before = model.PanelImage;
+  auto *inputsPage = qobject_cast<EditorPage *>(w.pages()->shownPage());
+  enterText(findPlace(*inputsPage, u"panel.input1.reaction"_s), u"11"_s, Entry::TypeOver);
+  const QString said = w.statusBar()->currentMessage();
+  EXPECT_TRUE(said.endsWith(u"\"11\" is not a value the cell takes"_s)) << said.toStdString();
+  EXPECT_THAT(polishAmong({said}), ::testing::IsEmpty());
+  EXPECT_EQ(model.PanelImage, before);
+}
+
+// The undo items and the refusals name a setting by its caption: every
+// field's, grid cells' included, reads English.
+TEST_F(LanguageTest, EveryFieldsCaptionReadsEnglish) {
+  use(kEnglish);
+  QStringList captions;
+  for (const Field &f : AllFields()) captions << PlainCaption(ShownText(f.caption));
+  const QStringList polish = polishAmong(captions);
+  EXPECT_THAT(polish, ::testing::IsEmpty()) << polish.join(u'\n').toStdString();
+}
+
+// A masked value keeps what was typed into its slots, blanks included, and
+// takes the other language's words; a value that does not fit its mask, and
+// a mask without words, pass as they are.
+TEST_F(LanguageTest, MaskedValuesMoveBetweenTheLanguagesSlotForSlot) {
+  use(kEnglish);
+  const Field &period = RequireField(u"panel.monitoring.testperiod"_s);
+  const struct {
+    QString polish, english;
+  } cases[] = {
+      {u"01 dni 02 godz. 03 min."_s, u"01 days 02 h 03 min."_s},
+      {u" 1 dni    godz.  3 min."_s, u" 1 days    h  3 min."_s},
+      {u"123456"_s, u"123456"_s},
+      {u"01 dni 02 godz."_s, u"01 dni 02 godz."_s},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(ShownValue(period, c.polish), c.english);
+    EXPECT_EQ(StoredValue(period, c.english), c.polish);
+  }
+  const Field &time = RequireField(u"panel.monitoring.testtime"_s);
+  EXPECT_EQ(ShownValue(time, u"12:30"_s), u"12:30"_s);
 }
 
 TEST(ProgramLanguage, CommandLineThenStoredChoiceThenSystemLocale) {
