@@ -212,6 +212,31 @@ TEST_F(LanguageTest, PolishPagesShowTheMapsCaptionsAndTheirFixedTexts) {
                                u"TESTY"_s, u"VR8+"_s, u"Q2+"_s, u"log"_s}));
 }
 
+// The same walk in Polish: no English word reaches the installer, but for
+// the device's own terms (allowedEnglish says which, and why).
+TEST_F(LanguageTest, PolishPagesMenusAndDialogsLeaveNoEnglish) {
+  use(kPolish);
+  for (const auto &[node, texts] : everyPage())
+    EXPECT_THAT(englishAmong(texts), ::testing::IsEmpty()) << "node " << node;
+  EXPECT_THAT(englishAmong(menuTexts(*window->menuBar())), ::testing::IsEmpty());
+  EXPECT_THAT(englishAmong(shownTexts(*window->toolbar())), ::testing::IsEmpty());
+  for (const char *strip : {"panelStatusStrip", "moduleStatusStrip"})
+    EXPECT_THAT(englishAmong(shownTexts(*window->findChild<QWidget *>(QLatin1String(strip)))), ::testing::IsEmpty());
+  DeviceModel devices;
+  DeviceLink deviceLink{devices};
+  PortSettingsDialog ports(deviceLink.transports(), devices);
+  EXPECT_THAT(englishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
+  QStringList qtOwn;
+  QTimer::singleShot(0, [&qtOwn] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      qtOwn = shownTexts(*box);
+      box->reject();
+    }
+  });
+  QMessageBox::question(nullptr, u"Pytanie"_s, u"Dalej?"_s, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_THAT(qtOwn, ::testing::IsSupersetOf({u"Tak"_s, u"Nie"_s, u"Anuluj"_s}));
+}
+
 TEST_F(LanguageTest, TheLanguageResourceHeadsTheInputGridAndPicksTheCodeFile) {
   use(kEnglish);
   EXPECT_EQ(LanguageResource(), u"EN"_s);

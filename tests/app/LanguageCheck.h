@@ -51,8 +51,12 @@ inline QStringList shownTexts(const QWidget &root) {
   for (const QAbstractItemView *v : root.findChildren<QAbstractItemView *>())
     if (const QAbstractItemModel *m = v->model()) {
       for (int c = 0; c < m->columnCount(); ++c) add(m->headerData(c, Qt::Horizontal).toString());
-      if (m->columnCount() > 1)  // the row labels of a field grid
-        for (int r = 0; r < m->rowCount(); ++r) add(m->index(r, 0).data().toString());
+      // The cells as drawn, and their hints (blank memory: no device data).
+      for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+          add(m->index(r, c).data().toString());
+          add(m->index(r, c).data(Qt::ToolTipRole).toString());
+        }
     }
   for (const QAbstractSpinBox *s : root.findChildren<QAbstractSpinBox *>())
     if (auto *spin = qobject_cast<const QSpinBox *>(s)) add(spin->suffix());
@@ -76,6 +80,33 @@ inline QStringList polishAmong(const QStringList &texts) {
   QStringList left;
   for (const QString &t : texts)
     if (looksPolish(t) && !kAllowedPolish.count(t) && !left.contains(t)) left << t;
+  return left;
+}
+
+// English words a Polish screen could show by mistake (a text left
+// untranslated in a catalogue, Qt's own buttons).
+inline bool looksEnglish(const QString &text) {
+  static const QRegularExpression words(
+      u"\\b(the|and|of|is|not|yes|Save|Open|File|Read|Write|Cancel|Yes|No|Input|Output|Settings|"
+      "Error|Warning|Help|About|Close|Print|Edit|Undo|Redo|Events|Event|Options|Users|Codes|Phone|Time|Date|"
+      "Module|Panel|Station|Language|Apply|Browse|Show|Hide|Delete|Restore|Backup|Compare|Report|"
+      "Connect|Disconnect|Clock|Search|Baud|Parity|None|Even|Odd|Help|Quit|Exit|OK)\\b"_s);
+  return text.contains(words);
+}
+
+// What a Polish screen shows in English on purpose, and why.
+inline bool allowedEnglish(const QString &text) {
+  static const QRegularExpression own(
+      // the device's own terms and names, as its manuals print them
+      u"^(Ground Start|Contact ID.*|[0-9A-F]{2}:.*(Ademco|Sescoa|Silent Knight|Radionics|Contact ID).*|"
+      "Język / Language|English|OK)$"_s);
+  return own.match(text).hasMatch();
+}
+
+inline QStringList englishAmong(const QStringList &texts) {
+  QStringList left;
+  for (const QString &t : texts)
+    if (looksEnglish(t) && !allowedEnglish(t) && !left.contains(t)) left << t;
   return left;
 }
 
