@@ -217,6 +217,14 @@ void FieldGridView::setColumnWidths(const std::vector<int> &widths) {
   }
 }
 
+void FieldGridView::widenToFit(int column, const QStringList &texts) {
+  const QFontMetrics metrics(font());
+  constexpr int kCellMargin = 10;  // the text starts a few pixels in; a frame may be drawn
+  int widest = 0;
+  for (const QString &text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+  setColumnWidth(column, std::max(columnWidth(column), widest + kCellMargin));
+}
+
 void FieldGridView::fitToContents() {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

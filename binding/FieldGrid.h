@@ -106,6 +106,8 @@ public:
   // Column widths in pixels, the label column first; a column is never
   // narrower than its heading.
   void setColumnWidths(const std::vector<int> &widths);
+  // Widens a column so that each of `texts` (the values it can show) fits.
+  void widenToFit(int column, const QStringList &texts);
   // The height that shows every row without a scroll bar.
   int fullHeight() const;
   // Sizes the view to show every row and column without scroll bars.

@@ -55,6 +55,8 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   model->editable = [](const QModelIndex &index) { return index.column() < kFirstFlagColumn; };
   inputs_ = grid(model, "SG_We5");
   inputs_->setColumnWidths(kColumnWidths);
+  // Every line type and reaction type reads whole, in either language.
+  for (int column : {kLineTypeColumn, kReactionColumn}) inputs_->widenToFit(column, InputColumnHint(column).split(u'\n'));
   inputs_->toggle = [this](const QModelIndex &cell) { return toggleFlag(cell); };  // Space, double click
 
   optionsCaption_ = new QLabel(QCoreApplication::translate("InputsPage", "Opcje"), this);

@@ -287,19 +287,25 @@ void simulated(Shots &shots, bool tcp) {
 }
 
 }  // namespace
-// The program in English on a 1024x768 screen: three pages of the panel and
-// one of the module, with memory to show their controls.
-void english(Shots &shots) {
+// The program in the running language on a 1024x768 screen, with memory to
+// show the pages' controls: the panel's pages and three of the module's,
+// the Devices menu and the splash; each picture named after `language`.
+void languagePages(Shots &shots, const char *language) {
   DeviceModel memory;
   memory.PanelImage[kImageSize - 1] = memory.ModuleImage[kImageSize - 1] = 1;
   Program program(false, memory);
+  const auto name = [language](const char *what) { return QByteArray(language) + '-' + what; };
+  std::vector<QByteArray> names;
+  for (const char *what : {"options", "inputs", "monitoring", "stations", "outputs", "telephone"})
+    names.push_back(name(what));
   pagesAndMenu(shots, program.window,
-               {{kNodeOptions, "en-options"}, {kNodeInputs, "en-inputs"}, {kNodeMonitoring, "en-monitoring"},
-                {kNodeStations, "en-stations"}, {kNodeOutputs, "en-outputs"}, {kNodeTelephone, "en-telephone"}},
-               "en-menu-devices");
+               {{kNodeOptions, names[0].constData()}, {kNodeInputs, names[1].constData()},
+                {kNodeMonitoring, names[2].constData()}, {kNodeStations, names[3].constData()},
+                {kNodeOutputs, names[4].constData()}, {kNodeTelephone, names[5].constData()}},
+               name("menu-devices").constData());
   SplashWindow splash;
   splash.show();
-  shots.take(splash, "en-splash");
+  shots.take(splash, name("splash").constData());
 }
 }  // namespace vr8
 
@@ -317,9 +323,10 @@ int main(int argc, char **argv) {
   vr8::InstallLanguage(app, english ? vr8::kEnglish : vr8::kPolish);
   vr8::Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
   if (english) {  // only the English pictures
-    vr8::english(shots);
+    vr8::languagePages(shots, "en");
     return 0;
   }
+  vr8::languagePages(shots, "pl");
   vr8::offline(shots, false);
   vr8::offline(shots, true);
   vr8::emptyStates(shots);
