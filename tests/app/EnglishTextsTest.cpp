@@ -83,6 +83,18 @@ TEST_F(LanguageTest, EnglishPagesMenusAndToolbarLeaveNoPolish) {
   EXPECT_THAT(polishAmong(tree), ::testing::IsEmpty());
 }
 
+// Before anything is read or loaded every page says so, in English too.
+TEST_F(LanguageTest, EnglishEmptyPagesLeaveNoPolish) {
+  use(kEnglish);
+  MainWindow &w = open(true);
+  w.show();
+  for (const NavNodeInfo &info : NavigationNodes()) {
+    w.tree()->selectNode(info.node);
+    if (QWidget *page = w.pages()->shownPage())
+      EXPECT_THAT(polishAmong(shownTexts(*page)), ::testing::IsEmpty()) << "node " << info.node;
+  }
+}
+
 // The texts of the maps (captions, items, grid headers, node names) that a
 // page shows must each have an entry in the English field catalogue, even
 // where English writes them alike ("SMS", "NC"): so a caption without Polish
