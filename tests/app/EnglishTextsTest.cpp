@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -247,6 +248,40 @@ TEST_F(LanguageTest, PolishPagesMenusAndDialogsLeaveNoEnglish) {
   });
   QMessageBox::question(nullptr, u"Pytanie"_s, u"Dalej?"_s, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_THAT(qtOwn, ::testing::IsSupersetOf({u"Tak"_s, u"Nie"_s, u"Anuluj"_s}));
+}
+
+// Every text the Polish pages (blank memory), the menus and the tree show,
+// against the record in tests/app/data/polish-texts.txt: a Polish text changes
+// only when meant to. VR8Q2_RECORD_TEXTS=1 writes the record anew, and its
+// diff shows what changed.
+TEST_F(LanguageTest, PolishTextsAreThoseRecorded) {
+  use(kPolish);
+  QStringList lines;
+  const auto add = [&lines](const QString &where, QString text) {
+    const QString line = where + u'\t' + text.replace(u'\n', u"\\n"_s);
+    if (!lines.contains(line)) lines << line;  // each text once per place
+  };
+  for (const auto &[node, texts] : everyPage())
+    for (const QString &text : texts) add(QString::number(node), text);
+  for (const QString &text : menuTexts(*window->menuBar())) add(u"menu"_s, text);
+  for (const NavNodeInfo &info : NavigationNodes())
+    if (QTreeWidgetItem *item = window->tree()->item(info.node)) add(u"tree"_s, item->text(0));
+
+  QFile record(QStringLiteral(VR8Q2_SOURCE_DIR "/tests/app/data/polish-texts.txt"));
+  if (qEnvironmentVariableIsSet("VR8Q2_RECORD_TEXTS")) {
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    record.write((lines.join(u'\n') + u'\n').toUtf8());
+    GTEST_SKIP() << "recorded " << lines.size() << " texts";
+  }
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << record.fileName().toStdString();
+  const QStringList recorded = QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  QStringList gone, added;
+  for (const QString &line : recorded)
+    if (!lines.contains(line)) gone << line;
+  for (const QString &line : lines)
+    if (!recorded.contains(line)) added << line;
+  EXPECT_TRUE(gone.isEmpty() && added.isEmpty())
+      << "no longer shown:\n" << gone.join(u'\n').toStdString() << "\nnewly shown:\n" << added.join(u'\n').toStdString();
 }
 
 TEST_F(LanguageTest, TheLanguageResourceHeadsTheInputGridAndPicksTheCodeFile) {
