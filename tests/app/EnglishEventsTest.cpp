@@ -125,7 +125,16 @@ TEST_F(EventTextsTest, EnglishEventPageAndStatusStripsLeaveNoPolish) {
   EventsPage &page = eventsPage();
   const QStringList texts = pageTexts(page);
   EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty());
-  EXPECT_THAT(texts, ::testing::IsSupersetOf({u"Date"_s, u"Time"_s, u"Events"_s}));
+  const auto pad = [](const QString &text) { return text.leftJustified(29); };
+  EXPECT_THAT(texts, ::testing::IsSupersetOf({
+                         u"Date"_s, u"Time"_s, u"Events"_s,
+                         pad(u"Burglary line alarm"_s) + u"- I1: "_s + LoadName(model.PanelImage, kInputNames, 1),
+                         pad(u"Alarm reset"_s) + u"- input"_s,
+                         pad(u"Disarming"_s) + u"- U : Service"_s,
+                         pad(u"Loud panic alarm"_s) + u"- from keypad"_s,
+                         u"* CODE: 10/13 * "_s,
+                         u"EVENT MEMORY DISCONTINUITY "_s,
+                     }));
   EXPECT_THAT(polishAmong(stripTexts()), ::testing::IsEmpty());
 }
 
@@ -162,12 +171,9 @@ TEST_F(EventTextsTest, EnglishLinkMessagesCodeBrowserServerWindowAndLogPageLeave
   EXPECT_THAT(polishAmong(shownTexts(server) << server.windowTitle() << server.statusBar()->currentMessage()),
               ::testing::IsEmpty());
 
-  giveDevicesMemory();
-  MainWindow &w = open(true);
-  w.show();
-  w.tree()->selectNode(kNodeLog);
-  ASSERT_NE(w.findChild<LinkLogPage *>(), nullptr);
-  EXPECT_THAT(polishAmong(shownTexts(*w.findChild<LinkLogPage *>())), ::testing::IsEmpty());
+  // The log page's buttons; its lines are protocol traces, the same in both languages.
+  LinkLogPage log(*deviceLink.sequencer(), devices);
+  EXPECT_THAT(polishAmong(shownTexts(log)), ::testing::IsEmpty());
   // The remote users' rows of the monitoring codes carry an English mark.
   EXPECT_EQ(CodeRowLabels(kUserCodesGrid, Image{})[6], u"U1:  (remote)"_s);
 }
@@ -176,7 +182,8 @@ TEST_F(EventTextsTest, PolishEventPageAndStripsReadAsAlways) {
   use(kPolish);
   EventsPage &page = eventsPage();
   const EventTableModel &rows = *page.eventModel();
-  const auto pad = [](const char *text) { return QString::fromUtf8(text).leftJustified(30); };
+  // The kind letter has a column of its own: 29 characters of description are left of a suffix.
+  const auto pad = [](const char *text) { return QString::fromUtf8(text).leftJustified(29); };
   const auto input = [this](int n) { return u"- W%1: "_s.arg(n) + LoadName(model.PanelImage, kInputNames, n); };
   // The newest event first: the log was written oldest first from slot 0.
   QStringList shown;
@@ -189,7 +196,7 @@ TEST_F(EventTextsTest, PolishEventPageAndStripsReadAsAlways) {
                          pad("Zablokowanie linii") + input(4),
                          u"Problemy z monitorowaniem "_s,
                          u"Monit. GPRS OK."_s,
-                         u"O* KOD: 10/13 * "_s,
+                         u"* KOD: 10/13 * "_s,
                          u"NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ "_s,
                      }));
   for (int c : {EventTableModel::kDate, EventTableModel::kTime, EventTableModel::kText})

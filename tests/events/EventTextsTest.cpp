@@ -52,8 +52,8 @@ TEST_F(TranslatedTexts, EveryEventDescriptionAndSuffixIsTranslatedAtTheCall) {
     for (int code : CodesOf(eventClass))
       for (bool restore : {false, true}) {
         const QString text = EventText(eventClass, code, restore);
-        EXPECT_TRUE(translated(text.mid(1))) << eventClass << '/' << code << ' ' << restore;
-        EXPECT_NE(text[1], u'«') << "the kind letter stays outside the translation";
+        EXPECT_TRUE(translated(text)) << eventClass << '/' << code << ' ' << restore;
+        EXPECT_TRUE(QStringLiteral("ACTFO ").contains(text[0])) << "the kind letter is never translated";
       }
   // Zone, keypad, user, service and entry suffixes, and a gap in the log.
   const struct {
