@@ -967,6 +967,10 @@
         <source> Nie można otworzyć: %1.</source>
         <translation> Cannot open: %1.</translation>
     </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>RemoteUpdatePage</name>
