@@ -6,7 +6,6 @@
 #include "app/DeviceLink.h"
 #include "app/NavigationNodes.h"
 #include "app/NavigationTree.h"
-#include "app/PageArea.h"
 #include "app/ProgramLanguage.h"
 #include "cid/CidBrowser.h"
 #include "cid/MonitoringCodes.h"
@@ -18,10 +17,8 @@
 #include "transport/LinkTransports.h"
 #include "transport/TcpServerWindow.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
-#include <QTableView>
 #include <gmock/gmock.h>
 
 namespace vr8::test {
