@@ -55,7 +55,7 @@ CidBrowser::CidBrowser(const CodeList &codes, QWidget *parent) : QDialog(parent)
 
   groups_ = new QComboBox(this);
   groups_->setObjectName(QStringLiteral("CB_grupa"));
-  for (const CidGroup &g : kCidGroups) groups_->addItem(QString::fromUtf8(g.name));
+  for (const CidGroup &g : kCidGroups) groups_->addItem(QCoreApplication::translate("CidCodes", g.name));
   codes_ = new QListWidget(this);
   codes_->setObjectName(QStringLiteral("LB_kody"));
   codes_->setSelectionMode(QAbstractItemView::SingleSelection);

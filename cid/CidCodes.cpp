@@ -1,5 +1,7 @@
 #include "cid/CidCodes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vr8 {
@@ -15,14 +17,15 @@ bool IsSupportedCidCode(int code) {
          kSupportedCidCodes.end();
 }
 
+// The names are translated where the browser lists them.
 const std::array<CidGroup, 7> kCidGroups = {{
-    {"Wszystkie", 100, 654},
-    {"Alarmy", 100, 199},
-    {"Nadzór", 200, 299},
-    {"Awarie", 300, 399},
-    {"Czuwanie/dostęp", 400, 499},
-    {"Blokady", 500, 599},
-    {"Testy/pozostałe", 600, 654},
+    {QT_TRANSLATE_NOOP("CidCodes", "Wszystkie"), 100, 654},
+    {QT_TRANSLATE_NOOP("CidCodes", "Alarmy"), 100, 199},
+    {QT_TRANSLATE_NOOP("CidCodes", "Nadzór"), 200, 299},
+    {QT_TRANSLATE_NOOP("CidCodes", "Awarie"), 300, 399},
+    {QT_TRANSLATE_NOOP("CidCodes", "Czuwanie/dostęp"), 400, 499},
+    {QT_TRANSLATE_NOOP("CidCodes", "Blokady"), 500, 599},
+    {QT_TRANSLATE_NOOP("CidCodes", "Testy/pozostałe"), 600, 654},
 }};
 
 int CidGroupOfCode(int code) {
@@ -41,13 +44,14 @@ QString CidCodeText(int qualifier, int code, int partition, int number) {
 }
 
 CidNumberFields CidNumberFieldsOf(QChar kind) {
-  const QString partition = QStringLiteral("Strefa");
+  const QString partition = QCoreApplication::translate("CidCodes", "Strefa");
+  const QString user = QCoreApplication::translate("CidCodes", "Użytkownik");
   switch (kind.unicode()) {
     case u's': return {partition, QString(), true, false};
-    case u'i': return {partition, QStringLiteral("Wejście"), true, true};
-    case u'u': return {partition, QStringLiteral("Użytkownik"), true, true};
-    case u'e': return {partition, QStringLiteral("Moduł"), true, true};
-    case u'v': return {QString(), QStringLiteral("Użytkownik"), false, true};
+    case u'i': return {partition, QCoreApplication::translate("CidCodes", "Wejście"), true, true};
+    case u'u': return {partition, user, true, true};
+    case u'e': return {partition, QCoreApplication::translate("CidCodes", "Moduł"), true, true};
+    case u'v': return {QString(), user, false, true};
     default: return {};
   }
 }

@@ -10,7 +10,8 @@ extern const std::array<int, 37> kSupportedCidCodes;
 bool IsSupportedCidCode(int code);
 
 // The groups of the code browser: a name and the event codes it covers,
-// bounds included. Group 0 ("Wszystkie") lists every entry.
+// bounds included. Group 0 ("Wszystkie") lists every entry. The name is
+// marked for translation (context "CidCodes"), not translated.
 struct CidGroup {
   const char *name;
   int first;

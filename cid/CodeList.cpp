@@ -61,7 +61,7 @@ void ReadCodeFile(const QString &path, bool mazovia, bool supportedOnly, CodeLis
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
   if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    list << kNoCodeDefinitions;
+    list << NoCodeDefinitions();
     return;
   }
   for (const QByteArray &raw : SplitLines(bytes)) {
@@ -80,6 +80,11 @@ QString TrimControls(const QString &text) {
 }
 
 }  // namespace
+
+QString NoCodeDefinitions() {
+  // The same text as kNoCodeDefinitions, written out for the translation tools.
+  return QCoreApplication::translate("CodeList", "* brak definicji kodów CID *");
+}
 
 QString CodeFileFolder() {
   const QDir beside(QCoreApplication::applicationDirPath());
@@ -142,7 +147,7 @@ QString CidDescription(const CodeList &list, int qualifier, int code) {
     if (entryCode == code && EntryQualifier(entry) == qualifier)
       return TrimControls(entry.mid(kDescriptionStart, kDescriptionLength));
   }
-  return anyCode ? QStringLiteral("???") : kNoCodeDefinitions;
+  return anyCode ? QStringLiteral("???") : NoCodeDefinitions();
 }
 
 }  // namespace vr8

@@ -18,8 +18,10 @@ inline const QString kCodeFileLanguage = QStringLiteral("PL");
 // The file read when the language's file is missing or nearly empty.
 inline const QString kFallbackCodeFile = QStringLiteral("cid.eng");
 // The entry that stands for a code file that could not be read, and the
-// description of any code while the list is empty.
+// description of any code while the list is empty: kNoCodeDefinitions in
+// Polish, NoCodeDefinitions() in the program's language.
 inline const QString kNoCodeDefinitions = QStringLiteral("* brak definicji kodów CID *");
+QString NoCodeDefinitions();
 
 // The folder of the code files: the one the program itself lies in, or, for
 // an installed program without code files beside it, share/vr8q2 beside its

@@ -2,10 +2,15 @@
 
 #include "images/Accessors.h"
 
+#include <QCoreApplication>
+
 namespace vr8 {
 namespace {
 
-const QString kRemoteSuffix = QStringLiteral(" (") + QStringLiteral("zdal.") + QStringLiteral(")");
+// The mark of the remote users' rows. The field captions (and so the files,
+// the report and the command-line tool) keep it Polish; the page's row labels
+// show it in the program's language.
+const char *const kRemoteMark = QT_TRANSLATE_NOOP("MonitoringCodes", " (zdal.)");
 
 CodeRow fixedRow(const char *key, const QString &label, PanelAddress first, PanelAddress second) {
   CodeRow row;
@@ -152,16 +157,17 @@ bool IsCodeCharacter(QChar ch) {
 
 QString CodeRowCaption(const CodeRow &row) {
   const QString fixed = row.name == CodeRowName::None ? row.label : QString(row.label).remove(u':').trimmed();
-  return row.remote ? fixed + kRemoteSuffix : fixed;
+  return row.remote ? fixed + QString::fromUtf8(kRemoteMark) : fixed;
 }
 
 QStringList CodeRowLabels(int grid, const Image &panel) {
   QStringList labels;
+  const QString remoteMark = QCoreApplication::translate("MonitoringCodes", kRemoteMark);
   for (const CodeRow &row : CodeGridLayoutOf(grid).rows) {
     switch (row.name) {
       case CodeRowName::None: labels.append(row.label); break;
       case CodeRowName::Input: labels.append(row.label + LoadName(panel, kInputNames, row.nameIndex)); break;
-      default: labels.append(row.label + userName(panel, row) + (row.remote ? kRemoteSuffix : QString()));
+      default: labels.append(row.label + userName(panel, row) + (row.remote ? remoteMark : QString()));
     }
   }
   return labels;

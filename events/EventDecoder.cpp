@@ -4,6 +4,8 @@
 #include "images/Accessors.h"
 #include "panel/PanelMap.h"
 
+#include <QCoreApplication>
+
 namespace vr8 {
 namespace {
 
@@ -16,9 +18,8 @@ constexpr int kAlarmClearCode = 3;  // the one user event that names the entry
 
 constexpr int kTextPartWidth = 30;
 
-const QString kDiscontinuity = QStringLiteral("NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ ");
-const QString kZoneLetter = QStringLiteral("W");
-const QString kServiceName = QStringLiteral("Serwis");
+// The texts below are translated at the call: the command-line tool installs
+// no translator and keeps them Polish.
 
 QString TwoDigits(int value) { return QString::number(value).rightJustified(2, u'0'); }
 QString TwoWide(int value) { return QString::number(value).rightJustified(2, u' '); }
@@ -33,8 +34,9 @@ QString DateTimeText(const EventRecord &r) {
 }
 
 QString ZoneSuffix(int source, const Image &image) {
-  return QStringLiteral("- ") + kZoneLetter + QString::number(source) + QStringLiteral(": ") +
-         LoadName(image, kInputNames, source);
+  //: W is the input's letter, %1 its number, %2 its name.
+  return QCoreApplication::translate("EventDecoder", "- W%1: %2")
+      .arg(QString::number(source), LoadName(image, kInputNames, source));
 }
 
 QString UserSuffix(int source, int code, const Image &image) {
@@ -42,9 +44,11 @@ QString UserSuffix(int source, int code, const Image &image) {
     case kUserASource:
       return QStringLiteral("- U : ") + LoadName(image, kUserNames, kUserASource);
     case kServiceSource:
-      return QStringLiteral("- U : ") + kServiceName;
+      return QStringLiteral("- U : ") + QCoreApplication::translate("EventDecoder", "Serwis");
     case kEntrySource:
-      return code == kAlarmClearCode ? QStringLiteral("- wejście") : QString();
+      //: Alarm cleared from the arm/disarm input.
+      return code == kAlarmClearCode ? QCoreApplication::translate("EventDecoder", "- wejście")
+                                     : QString();
     default:
       return QStringLiteral("- U") + QString::number(source) + QStringLiteral(": ") +
              LoadName(image, kUserNames, source);
@@ -65,8 +69,9 @@ QString TextPart(const EventRecord &r, const Image &image) {
     case EventSuffix::None:
       return text;
     case EventSuffix::Zone:
-      return padded() + (r.source() == kKeypadSource ? QStringLiteral("- z manipulatora")
-                                                      : ZoneSuffix(r.source(), image));
+      if (r.source() == kKeypadSource)
+        return padded() + QCoreApplication::translate("EventDecoder", "- z manipulatora");
+      return padded() + ZoneSuffix(r.source(), image);
     case EventSuffix::User:
       return padded() + UserSuffix(r.source(), r.code(), image);
     case EventSuffix::LockedZone:
@@ -79,8 +84,12 @@ QString TextPart(const EventRecord &r, const Image &image) {
 
 }  // namespace
 
+QString EventDiscontinuityText() {
+  return QCoreApplication::translate("EventDecoder", "NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ ");
+}
+
 QString DecodeEvent(const EventRecord &record, const Image &panelImage) {
-  if (record.isEmpty()) return QString(13, u' ') + kDiscontinuity;
+  if (record.isEmpty()) return QString(13, u' ') + EventDiscontinuityText();
   return DateTimeText(record) + u' ' + TextPart(record, panelImage);
 }
 

@@ -15,6 +15,9 @@ namespace vr8 {
 // An empty slot gives 13 blanks and "NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ ".
 QString DecodeEvent(const EventRecord &record, const Image &panelImage);
 
+// The text of an empty slot, without its 13 leading blanks.
+QString EventDiscontinuityText();
+
 // What the event page shows of an entry besides its line: the slot offset and
 // the four record bytes in hex, each followed by a blank ("07FC 35 2D 05 08 ").
 QString EventSlotText(const EventEntry &entry);

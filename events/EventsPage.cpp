@@ -44,8 +44,7 @@ public:
     painter->setPen(colour);
     painter->setClipRect(option.rect);
     painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-    const QString line = index.siblingAtColumn(EventTableModel::kText).data().toString();
-    if (line == EventTableModel::kDiscontinuity && index.column() >= EventTableModel::kDate) {
+    if (index.data(EventTableModel::kGapRole).toBool() && index.column() >= EventTableModel::kDate) {
       const QRect r = option.rect;
       painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QApplication::palette().button());
     }
@@ -89,6 +88,7 @@ const EventTableModel::Row &EventTableModel::row(int r) const {
   const EventEntry &entry = list_[size_t(r)];
   const QString line = DecodeEvent(entry.record, model_.PanelImage);
   row.slot = EventSlotText(entry);
+  row.gap = entry.record.isEmpty();
   if (line.size() > 14) {
     row.date = line.mid(0, 5);
     row.time = line.mid(6, 5);
@@ -109,6 +109,7 @@ QVariant EventTableModel::data(const QModelIndex &index, int role) const {
     const Row &r = row(index.row());
     return r.kind.isNull() || r.kind == u' ' ? QString() : QString(r.kind);
   }
+  if (role == kGapRole) return row(index.row()).gap;
   if (role != Qt::DisplayRole) return {};
   const Row &r = row(index.row());
   switch (index.column()) {

@@ -21,9 +21,10 @@ public:
   enum Column { kNumber, kDate, kTime, kText, kUnused, kSlot, kKind, kColumnCount };
   // Without the log the grid shows this many empty rows.
   static constexpr int kEmptyRows = 55;
-  static inline const QString kDiscontinuity = QStringLiteral("NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ ");
   // The row's kind letter, from any column (the kind column exists in service mode only).
   static constexpr int kKindRole = Qt::UserRole + 1;
+  // True for a discontinuity (an empty slot's) row, from any column.
+  static constexpr int kGapRole = Qt::UserRole + 2;
 
   EventTableModel(const DeviceModel &model, int columns, QObject *parent = nullptr);
 
@@ -50,6 +51,7 @@ private:
     bool decoded = false;
     QString date, time, text, slot;
     QChar kind;
+    bool gap = false;
   };
   const Row &row(int r) const;
   // Shows the list as the rows, unless unforced and unchanged since last shown.

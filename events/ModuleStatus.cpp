@@ -16,10 +16,16 @@ constexpr quint8 kGsmTroubleFlags = 0x80;  // bits 0-3 are troubles, not signal 
 constexpr quint8 kGprsTrouble = 0x40;
 constexpr quint8 kEventsWaiting = 0x20;
 
-// Trouble texts by bit; bits 4 and 5 have none.
+// Trouble texts by bit; bits 4 and 5 have none. Translated where they are
+// shown (the command-line tool keeps them Polish).
 const char *const kGsmTroubles[7] = {
-    "Brak karty SIM", "Potrzebny kod PUK", "Błąd kodu PIN", "Brak kodu PIN", nullptr, nullptr,
-    "Problem z łącznością GPRS",
+    QT_TRANSLATE_NOOP("ModuleStatus", "Brak karty SIM"),
+    QT_TRANSLATE_NOOP("ModuleStatus", "Potrzebny kod PUK"),
+    QT_TRANSLATE_NOOP("ModuleStatus", "Błąd kodu PIN"),
+    QT_TRANSLATE_NOOP("ModuleStatus", "Brak kodu PIN"),
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("ModuleStatus", "Problem z łącznością GPRS"),
 };
 
 }  // namespace
@@ -29,7 +35,7 @@ QString GsmTroubleText(quint8 gsm) {
   QString text;
   for (int bit = 0; bit < 7; ++bit)
     if ((gsm & BitMask(bit)) && kGsmTroubles[bit])
-      text += QStringLiteral("\r - ") + QString::fromUtf8(kGsmTroubles[bit]);
+      text += QStringLiteral("\r - ") + QCoreApplication::translate("ModuleStatus", kGsmTroubles[bit]);
   return text;
 }
 

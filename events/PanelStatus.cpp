@@ -17,27 +17,49 @@ constexpr int kStateOffset = 33;
 constexpr int kTroubleOffset = 34;
 constexpr int kRecordLength = 36;
 
+// The texts of the tables are marked for translation here and translated
+// where they are shown (the command-line tool keeps them Polish).
 struct StateBit {
   int bit;
   const char *text;
 };
 // Checked in this order; a later match replaces an earlier one.
 const StateBit kStateBits[] = {
-    {4, "Był alarm"}, {5, "Był pożar"},      {1, "Cz. na wy."},     {3, "Czuwa"},
-    {6, "Czuwanie ciche"}, {2, "Cz. na we."}, {0, "Tryb serwisowy"},
+    {4, QT_TRANSLATE_NOOP("PanelStatus", "Był alarm")},
+    {5, QT_TRANSLATE_NOOP("PanelStatus", "Był pożar")},
+    {1, QT_TRANSLATE_NOOP("PanelStatus", "Cz. na wy.")},
+    {3, QT_TRANSLATE_NOOP("PanelStatus", "Czuwa")},
+    {6, QT_TRANSLATE_NOOP("PanelStatus", "Czuwanie ciche")},
+    {2, QT_TRANSLATE_NOOP("PanelStatus", "Cz. na we.")},
+    {0, QT_TRANSLATE_NOOP("PanelStatus", "Tryb serwisowy")},
 };
 
-// Trouble texts by bit, for the first and the second trouble byte.
+// Trouble texts by bit, for the first and the second trouble byte ("F2",
+// "1.2" and the like are the panel's own marks of unused bits).
 const char *const kFirstTroubles[8] = {
-    "Brak zas. AC", "Nienal. akumulator", "F2", "F3", "Utrata zegara RTC", "Awaria tel.",
-    "Awaria PCF",   "Awaria DWNL",
+    QT_TRANSLATE_NOOP("PanelStatus", "Brak zas. AC"),
+    QT_TRANSLATE_NOOP("PanelStatus", "Nienal. akumulator"),
+    "F2",
+    "F3",
+    QT_TRANSLATE_NOOP("PanelStatus", "Utrata zegara RTC"),
+    QT_TRANSLATE_NOOP("PanelStatus", "Awaria tel."),
+    QT_TRANSLATE_NOOP("PanelStatus", "Awaria PCF"),
+    QT_TRANSLATE_NOOP("PanelStatus", "Awaria DWNL"),
 };
 const char *const kSecondTroubles[8] = {
-    "Brak GPRS", "GPRS nie potw. zdarzeń", "1.2", "1.3", "1.4", "Brak akumilatora",
-    "Brak potw. zdarz.", "Brak sygn./zachęty",
+    QT_TRANSLATE_NOOP("PanelStatus", "Brak GPRS"),
+    QT_TRANSLATE_NOOP("PanelStatus", "GPRS nie potw. zdarzeń"),
+    "1.2",
+    "1.3",
+    "1.4",
+    QT_TRANSLATE_NOOP("PanelStatus", "Brak akumilatora"),
+    QT_TRANSLATE_NOOP("PanelStatus", "Brak potw. zdarz."),
+    QT_TRANSLATE_NOOP("PanelStatus", "Brak sygn./zachęty"),
 };
 
-QString TroubleLine(const char *text) { return QStringLiteral("\r - ") + QString::fromUtf8(text); }
+QString Shown(const char *text) { return QCoreApplication::translate("PanelStatus", text); }
+
+QString TroubleLine(const char *text) { return QStringLiteral("\r - ") + Shown(text); }
 
 QByteArray Padded(const QByteArray &record) {
   QByteArray full = record;
@@ -57,7 +79,7 @@ QString PanelIdentityText(const QByteArray &record) {
 QString PanelStateText(quint8 state) {
   QString text;
   for (const StateBit &s : kStateBits)
-    if (state & BitMask(s.bit)) text = QString::fromUtf8(s.text);
+    if (state & BitMask(s.bit)) text = Shown(s.text);
   return text;
 }
 

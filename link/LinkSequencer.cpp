@@ -165,10 +165,10 @@ bool LinkSequencer::canFactoryReset() const {
 
 void LinkSequencer::ModuleFactoryReset() {
   if (!canFactoryReset()) return;
-  if (!prompts_.ask(Prompts::Kind::Confirmation, QString::fromUtf8(kTextFactoryResetQuestion),
+  if (!prompts_.ask(Prompts::Kind::Confirmation, LinkText(kTextFactoryResetQuestion),
                     false))
     return;
-  if (!prompts_.ask(Prompts::Kind::Warning, QString::fromUtf8(kTextFactoryResetWarning), false))
+  if (!prompts_.ask(Prompts::Kind::Warning, LinkText(kTextFactoryResetWarning), false))
     return;
   PendingOperation = kFactoryReset;
   runDirectStep();
@@ -210,7 +210,7 @@ void LinkSequencer::ShowModuleStatus(const QByteArray &statusText) {
     // Reports go on arriving while the question is open and count on from here.
     waitingEvents_ = kCountWhileAsking;
     const bool release =
-        prompts_.ask(Prompts::Kind::Warning, QString::fromUtf8(kTextEventsWaiting), true);
+        prompts_.ask(Prompts::Kind::Warning, LinkText(kTextEventsWaiting), true);
     waitingEvents_ = 0;
     if (release) {
       ReleaseModule();

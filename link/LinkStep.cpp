@@ -251,7 +251,7 @@ quint8 LinkSequencer::NextModuleBlock(quint8 n) {
     if (model_.ModuleImage[offset] != model_.ModuleBaseline[offset])
       return quint8(offset / kModuleWriteBlockSize);
   if (n == 0 &&
-      prompts_.ask(Prompts::Kind::Confirmation, QString::fromUtf8(kTextWriteAll), false)) {
+      prompts_.ask(Prompts::Kind::Confirmation, LinkText(kTextWriteAll), false)) {
     writeAll_ = true;
     return 0;
   }

@@ -1,30 +1,31 @@
 #pragma once
+#include <QString>
 
 namespace vr8 {
 
-// What the link says to the user, word for word.
+// What the link says to the user, word for word. The texts are only marked
+// for translation (their Polish is in LinkTexts.cpp); LinkText translates one
+// where it is said, so the command-line tool, which installs no translator,
+// says them in Polish.
 
 // Module identity.
-inline constexpr char kTextConnectionWith[] = "Połaczenie z ";
-inline constexpr char kTextUnsupportedVersion[] = "Program nie obsługuje tej wersji. ";
-inline constexpr char kTextUnsupportedType[] = "Nieobsługiwany typ urzadzenia";
-inline constexpr char kTextWrongIdentifier[] =
-    "Niezgodny identyfikator modułu.\r\r"
-    "Wpisz poprawny identyfikator lub przywróć ustawienia fabryczne modułu.";
-inline constexpr char kTextVersion[] = "wersja: ";
+extern const char *const kTextConnectionWith;
+extern const char *const kTextUnsupportedVersion;
+extern const char *const kTextUnsupportedType;
+extern const char *const kTextWrongIdentifier;
+extern const char *const kTextVersion;
 
 // Module write and factory reset.
-inline constexpr char kTextWriteAll[] = "Q2+ Zapisać wszystko?";
-inline constexpr char kTextFactoryResetQuestion[] = "Przywrócić ustawienia fabryczne modułu?";
-inline constexpr char kTextFactoryResetWarning[] =
-    "Przywrócenie ustawienia fabrycznych skasuje wszystkie wprowadzone dane.\r"
-    "Kontynuować?";
-inline constexpr char kTextFactoryResetDone[] = "Przywrócono ustawienia fabryczne.";
+extern const char *const kTextWriteAll;
+extern const char *const kTextFactoryResetQuestion;
+extern const char *const kTextFactoryResetWarning;
+extern const char *const kTextFactoryResetDone;
 
 // Waiting events.
-inline constexpr char kTextEventsWaiting[] =
-    "Moduł zgłasza obecność zdarzeń do wymonitorowania.\r"
-    "Przerwać łączność aby umożliwić przesłanie zdarzeń?";
-inline constexpr char kTextReleased[] = "Połączenie zawieszone na czas monitorowania.";
+extern const char *const kTextEventsWaiting;
+extern const char *const kTextReleased;
+
+// One of the texts above in the program's language.
+QString LinkText(const char *text);
 
 }  // namespace vr8

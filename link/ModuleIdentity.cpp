@@ -32,7 +32,7 @@ QString ModuleFirmwareVersion(const QByteArray &status) {
 QString ModuleIdentityText(const QByteArray &status) {
   if (status.size() < kShortestIdentity) return QStringLiteral("???");
   QString text = Char(status, 0) == kQ2DeviceType ? QStringLiteral("Q2+") : QStringLiteral("???");
-  text += u' ' + QString::fromUtf8(kTextVersion) + ModuleFirmwareVersion(status);
+  text += u' ' + LinkText(kTextVersion) + ModuleFirmwareVersion(status);
   text += QStringLiteral("  ") + ByteToHex(Char(status, kDateAt)) +
           ByteToHex(Char(status, kDateAt + 1)) + u'-' + ByteToHex(Char(status, kDateAt + 2)) +
           u'-' + ByteToHex(Char(status, kDateAt + 3));
@@ -43,13 +43,13 @@ QString ModuleIdentityText(const QByteArray &status) {
 
 QString ModuleSupportProblem(const QByteArray &status) {
   if (status.isEmpty() || Char(status, 0) != kQ2DeviceType)
-    return QString::fromUtf8(kTextUnsupportedType);
+    return LinkText(kTextUnsupportedType);
   // Compared number by number: version 10.0.0 is newer than 2.0.1.
   const std::tuple<int, int, int> version{
       status.size() > kVersionAt ? Char(status, kVersionAt) : 0,
       status.size() > kVersionAt + 1 ? Char(status, kVersionAt + 1) : 0,
       status.size() > kVersionAt + 2 ? Char(status, kVersionAt + 2) : 0};
-  if (version > kNewestSupportedFirmware) return QString::fromUtf8(kTextUnsupportedVersion);
+  if (version > kNewestSupportedFirmware) return LinkText(kTextUnsupportedVersion);
   return {};
 }
 

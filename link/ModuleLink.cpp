@@ -84,14 +84,14 @@ void LinkSequencer::actOnModuleReply(const QByteArray &frame) {
       model_.ModuleStatusText.clear();
       setLinkIdentity({});
       Q_EMIT operationFinished(kFactoryReset);
-      prompts_.tell(Prompts::Kind::Information, QString::fromUtf8(kTextFactoryResetDone));
+      prompts_.tell(Prompts::Kind::Information, LinkText(kTextFactoryResetDone));
       return;
     case kModuleRelease:
       CurrentOperation = kIdle;
       // The server starts afresh; the module calls the monitoring station meanwhile.
       if (port_ && port_->isTcp()) port_->restart();
       Q_EMIT operationFinished(kReleaseModule);
-      prompts_.tell(Prompts::Kind::Information, QString::fromUtf8(kTextReleased));
+      prompts_.tell(Prompts::Kind::Information, LinkText(kTextReleased));
       return;
     case kModuleIdRejected:
       moduleIdRejected(frame);
@@ -140,7 +140,7 @@ void LinkSequencer::moduleIdRejected(const QByteArray &frame) {
   }
   model_.ModuleStatusText = frame.mid(kModuleArgumentAt);
   refuseModule(ModuleIdentityText(model_.ModuleStatusText),
-               QString::fromUtf8(kTextWrongIdentifier), Prompts::Kind::Warning);
+               LinkText(kTextWrongIdentifier), Prompts::Kind::Warning);
 }
 
 void LinkSequencer::refuseModule(const QString &identity, const QString &problem,
@@ -150,7 +150,7 @@ void LinkSequencer::refuseModule(const QString &identity, const QString &problem
   // Closing the link keeps the refused module from being polled again and again.
   if (port_) port_->close();
   const QString message =
-      QString::fromUtf8(kTextConnectionWith) + QStringLiteral(": ") + identity +
+      LinkText(kTextConnectionWith) + QStringLiteral(": ") + identity +
       QStringLiteral("\r\r") + problem;
   Q_EMIT operationFailed(operation, message);
   prompts_.tell(kind, message);

@@ -148,7 +148,8 @@ void PortSettingsDialog::searchPanel() {
   search_->setEnabled(false);
   search_->setText(QCoreApplication::translate("PortSettingsDialog", "Szukam…"));
   searchResult_->setText(QCoreApplication::translate("PortSettingsDialog", "Nasłuchiwanie na portach: %1")
-                             .arg(present.isEmpty() ? QStringLiteral("brak") : present.join(u", ")));
+                             .arg(present.isEmpty() ? QCoreApplication::translate("PortSettingsDialog", "brak")
+                                                    : present.join(u", ")));
   searchResult_->show();
   searcher_->start(present, searchMs_);
 }

@@ -25,6 +25,60 @@
     </message>
 </context>
 <context>
+    <name>CidCodes</name>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Alarmy</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Nadzór</source>
+        <translation>Supervisory</translation>
+    </message>
+    <message>
+        <source>Awarie</source>
+        <translation>Troubles</translation>
+    </message>
+    <message>
+        <source>Czuwanie/dostęp</source>
+        <translation>Arming/access</translation>
+    </message>
+    <message>
+        <source>Blokady</source>
+        <translation>Bypasses</translation>
+    </message>
+    <message>
+        <source>Testy/pozostałe</source>
+        <translation>Tests/other</translation>
+    </message>
+    <message>
+        <source>Strefa</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Użytkownik</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Wejście</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Moduł</source>
+        <translation>Module</translation>
+    </message>
+</context>
+<context>
+    <name>CodeList</name>
+    <message>
+        <source>* brak definicji kodów CID *</source>
+        <translation>* no CID code definitions *</translation>
+    </message>
+</context>
+<context>
     <name>ControlHints</name>
     <message>
         <source>Tekst SMS modułu: polskie litery są pomijane przy pisaniu.</source>
@@ -62,6 +116,258 @@
     </message>
 </context>
 <context>
+    <name>EventCodes</name>
+    <message>
+        <source>Alarm z linii włamaniowej</source>
+        <translation>Burglary line alarm</translation>
+    </message>
+    <message>
+        <source>Koniec naruszenia linii</source>
+        <translation>Line violation ended</translation>
+    </message>
+    <message>
+        <source>Alarm z linii wewnętrznej</source>
+        <translation>Interior line alarm</translation>
+    </message>
+    <message>
+        <source>Alarm z linii wejście/wyjście</source>
+        <translation>Entry/exit line alarm</translation>
+    </message>
+    <message>
+        <source>Alarm napadowy cichy</source>
+        <translation>Silent panic alarm</translation>
+    </message>
+    <message>
+        <source>Koniec alarmu napadowego</source>
+        <translation>Panic alarm ended</translation>
+    </message>
+    <message>
+        <source>Alarm napadowy głośny</source>
+        <translation>Loud panic alarm</translation>
+    </message>
+    <message>
+        <source>Alarm 24h - pożar</source>
+        <translation>24h alarm - fire</translation>
+    </message>
+    <message>
+        <source>Alarm 24h - sabotaż</source>
+        <translation>24h alarm - tamper</translation>
+    </message>
+    <message>
+        <source>Alarm - sabotaż czujki</source>
+        <translation>Alarm - detector tamper</translation>
+    </message>
+    <message>
+        <source>Koniec sabotażu czujki</source>
+        <translation>Detector tamper ended</translation>
+    </message>
+    <message>
+        <source>Szybkie załączenie czuwania</source>
+        <translation>Quick arming</translation>
+    </message>
+    <message>
+        <source>Wyłączenie czuwania</source>
+        <translation>Disarming</translation>
+    </message>
+    <message>
+        <source>Załączenie czuwania</source>
+        <translation>Arming</translation>
+    </message>
+    <message>
+        <source>Wyłączenie czuwania (wejście)</source>
+        <translation>Disarming (input)</translation>
+    </message>
+    <message>
+        <source>Załączenie czuwania (wejście)</source>
+        <translation>Arming (input)</translation>
+    </message>
+    <message>
+        <source>Skasowanie alarmu</source>
+        <translation>Alarm reset</translation>
+    </message>
+    <message>
+        <source>Alarm - przymus</source>
+        <translation>Alarm - duress</translation>
+    </message>
+    <message>
+        <source>Alarm - 3 błędne hasła</source>
+        <translation>Alarm - 3 wrong codes</translation>
+    </message>
+    <message>
+        <source>Alarm MED  (z klaw.)</source>
+        <translation>MEDICAL alarm (keypad)</translation>
+    </message>
+    <message>
+        <source>Alarm - sabotaż klawiatury</source>
+        <translation>Alarm - keypad tamper</translation>
+    </message>
+    <message>
+        <source>Koniec sabotażu klawiatury</source>
+        <translation>Keypad tamper ended</translation>
+    </message>
+    <message>
+        <source>Awaria zasilania AC</source>
+        <translation>AC power trouble</translation>
+    </message>
+    <message>
+        <source>Koniec awarii zasilania AC</source>
+        <translation>AC power trouble ended</translation>
+    </message>
+    <message>
+        <source>Awaria akumulatora</source>
+        <translation>Battery trouble</translation>
+    </message>
+    <message>
+        <source>Koniec awarii akumulatora</source>
+        <translation>Battery trouble ended</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie bezpiecznika</source>
+        <translation>Fuse failure</translation>
+    </message>
+    <message>
+        <source>Bezpiecznik sprawny</source>
+        <translation>Fuse OK</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie syreny OUT1</source>
+        <translation>OUT1 siren failure</translation>
+    </message>
+    <message>
+        <source>Syrena OUT1 sprawna</source>
+        <translation>OUT1 siren OK</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie szyny manipulatorów</source>
+        <translation>Keypad bus failure</translation>
+    </message>
+    <message>
+        <source>Szyna manip. sprawna</source>
+        <translation>Keypad bus OK</translation>
+    </message>
+    <message>
+        <source>Problemy z monitorowaniem </source>
+        <translation>Monitoring trouble</translation>
+    </message>
+    <message>
+        <source>Monitorowanie sprawne</source>
+        <translation>Monitoring OK</translation>
+    </message>
+    <message>
+        <source>Program. zegara RTC</source>
+        <translation>RTC clock set</translation>
+    </message>
+    <message>
+        <source>Problem z zegarem RTC</source>
+        <translation>RTC clock trouble</translation>
+    </message>
+    <message>
+        <source>Restart centrali</source>
+        <translation>Panel restart</translation>
+    </message>
+    <message>
+        <source>Wykonanie oddzwonienia</source>
+        <translation>Call-back made</translation>
+    </message>
+    <message>
+        <source>Pomyślny downloading</source>
+        <translation>Downloading succeeded</translation>
+    </message>
+    <message>
+        <source>Nieudany downloading</source>
+        <translation>Downloading failed</translation>
+    </message>
+    <message>
+        <source>Transmisja testowa</source>
+        <translation>Test transmission</translation>
+    </message>
+    <message>
+        <source>Start trybu serwisowego</source>
+        <translation>Service mode started</translation>
+    </message>
+    <message>
+        <source>Koniec trybu serwisowego</source>
+        <translation>Service mode ended</translation>
+    </message>
+    <message>
+        <source>Problem z linią tel.</source>
+        <translation>Telephone line trouble</translation>
+    </message>
+    <message>
+        <source>Linia tel. sprawna</source>
+        <translation>Telephone line OK</translation>
+    </message>
+    <message>
+        <source>Brak modułu GPRS</source>
+        <translation>GPRS module missing</translation>
+    </message>
+    <message>
+        <source>Modułu GPRS obecny</source>
+        <translation>GPRS module present</translation>
+    </message>
+    <message>
+        <source>Problem z monit. GPRS</source>
+        <translation>GPRS monitoring trouble</translation>
+    </message>
+    <message>
+        <source>Monit. GPRS OK.</source>
+        <translation>GPRS monitoring OK.</translation>
+    </message>
+    <message>
+        <source>Podmiana modułu GPRS</source>
+        <translation>GPRS module replaced</translation>
+    </message>
+    <message>
+        <source>Start fabryczny</source>
+        <translation>Factory start</translation>
+    </message>
+    <message>
+        <source>Zablokowanie linii             </source>
+        <translation>Line bypassed</translation>
+    </message>
+    <message>
+        <source>Odblokowanie linii             </source>
+        <translation>Line unbypassed</translation>
+    </message>
+    <message>
+        <source>Zdalne wyłącznie czuwania</source>
+        <translation>Remote disarming</translation>
+    </message>
+    <message>
+        <source>Zdalne załącznie czuwania</source>
+        <translation>Remote arming</translation>
+    </message>
+    <message>
+        <source>KOD</source>
+        <translation>CODE</translation>
+    </message>
+</context>
+<context>
+    <name>EventDecoder</name>
+    <message>
+        <source>- W%1: %2</source>
+        <extracomment>W is the input&apos;s letter, %1 its number, %2 its name.</extracomment>
+        <translation>- I%1: %2</translation>
+    </message>
+    <message>
+        <source>Serwis</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>- wejście</source>
+        <extracomment>Alarm cleared from the arm/disarm input.</extracomment>
+        <translation>- input</translation>
+    </message>
+    <message>
+        <source>- z manipulatora</source>
+        <translation>- from keypad</translation>
+    </message>
+    <message>
+        <source>NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ </source>
+        <translation>EVENT MEMORY DISCONTINUITY </translation>
+    </message>
+</context>
+<context>
     <name>EventsPage</name>
     <message>
         <source>Data</source>
@@ -80,7 +386,7 @@
     <name>FieldValue</name>
     <message>
         <source>&quot;%1&quot; nie jest wartością, którą przyjmuje pole (%2..%3)</source>
-        <translation>"%1" is not a value the field takes (%2..%3)</translation>
+        <translation>&quot;%1&quot; is not a value the field takes (%2..%3)</translation>
     </message>
     <message>
         <source>sterujący %1</source>
@@ -92,7 +398,7 @@
     </message>
     <message>
         <source>pole wyboru przyjmuje 1 lub 0, nie &quot;%1&quot;</source>
-        <translation>a check box takes 1 or 0, not "%1"</translation>
+        <translation>a check box takes 1 or 0, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nie można zmienić, %1</source>
@@ -136,11 +442,11 @@
     </message>
     <message>
         <source>nie jest ani &quot;DD dni GG godz. MM min.&quot;, ani najwyżej 6 cyframi</source>
-        <translation>is neither "DD days HH h MM min." nor at most 6 digits</translation>
+        <translation>is neither &quot;DD days HH h MM min.&quot; nor at most 6 digits</translation>
     </message>
     <message>
         <source>nie jest godziną &quot;GG:MM&quot; (puste: bez testu dobowego)</source>
-        <translation>is not a time "HH:MM" (empty: no daily test)</translation>
+        <translation>is not a time &quot;HH:MM&quot; (empty: no daily test)</translation>
     </message>
     <message>
         <source>nie jest wartością, którą przyjmuje komórka</source>
@@ -180,11 +486,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; ma %2 znaków, pole przyjmuje najwyżej %3</source>
-        <translation>"%1" has %2 characters, the field takes at most %3</translation>
+        <translation>&quot;%1&quot; has %2 characters, the field takes at most %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; nie jest kodem PIN z cyfr</source>
-        <translation>"%1" is not a PIN of digits</translation>
+        <translation>&quot;%1&quot; is not a PIN of digits</translation>
     </message>
     <message>
         <source>cyfry 0-9 i znaki # * + (bez spacji)</source>
@@ -192,19 +498,19 @@
     </message>
     <message>
         <source>&quot;%1&quot; nie pasuje do maski 999.999.999.999</source>
-        <translation>"%1" does not fit the mask 999.999.999.999</translation>
+        <translation>&quot;%1&quot; does not fit the mask 999.999.999.999</translation>
     </message>
     <message>
         <source>&quot;%1&quot; nie jest liczbą od %2 do %3</source>
-        <translation>"%1" is not a number from %2 to %3</translation>
+        <translation>&quot;%1&quot; is not a number from %2 to %3</translation>
     </message>
     <message>
         <source>przyjmuje 1 lub 0, nie &quot;%1&quot;</source>
-        <translation>takes 1 or 0, not "%1"</translation>
+        <translation>takes 1 or 0, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; nie jest kodem z cyfr szesnastkowych</source>
-        <translation>"%1" is not a code of hexadecimal digits</translation>
+        <translation>&quot;%1&quot; is not a code of hexadecimal digits</translation>
     </message>
     <message>
         <source>nie można wpisać znaków sterujących</source>
@@ -212,7 +518,7 @@
     </message>
     <message>
         <source>nieznany znacznik w &quot;%1&quot; (znaczniki: {id} {code} {startend} {partition} {number}; sam znak { zapisuje się {{)</source>
-        <translation>unknown token in "%1" (tokens: {id} {code} {startend} {partition} {number}; a { on its own is written {{)</translation>
+        <translation>unknown token in &quot;%1&quot; (tokens: {id} {code} {startend} {partition} {number}; a { on its own is written {{)</translation>
     </message>
     <message>
         <source>format ma %1 znaków, mieści się najwyżej %2</source>
@@ -220,11 +526,11 @@
     </message>
     <message>
         <source>znaku &quot;%1&quot; nie da się zapisać w module</source>
-        <translation>the character "%1" cannot be stored in the module</translation>
+        <translation>the character &quot;%1&quot; cannot be stored in the module</translation>
     </message>
     <message>
         <source>litera &quot;%1&quot; ma w module kod znacznika danych, więc nie można jej wpisać do formatu SMS</source>
-        <translation>the letter "%1" has the code of a data token in the module, so it cannot be typed into the SMS format</translation>
+        <translation>the letter &quot;%1&quot; has the code of a data token in the module, so it cannot be typed into the SMS format</translation>
     </message>
 </context>
 <context>
@@ -340,6 +646,53 @@ after the exit time has run out</translation>
     <message>
         <source>Wyzwala wyjście OUT1</source>
         <translation>Triggers output OUT1</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Połaczenie z </source>
+        <translation>Connection with </translation>
+    </message>
+    <message>
+        <source>Program nie obsługuje tej wersji. </source>
+        <translation>The program does not support this version. </translation>
+    </message>
+    <message>
+        <source>Nieobsługiwany typ urzadzenia</source>
+        <translation>Unsupported device type</translation>
+    </message>
+    <message>
+        <source>Niezgodny identyfikator modułu.<byte value="xd"/><byte value="xd"/>Wpisz poprawny identyfikator lub przywróć ustawienia fabryczne modułu.</source>
+        <translation>The module&apos;s identifier does not match.<byte value="xd"/><byte value="xd"/>Enter the right identifier or restore the module&apos;s factory settings.</translation>
+    </message>
+    <message>
+        <source>wersja: </source>
+        <translation>version: </translation>
+    </message>
+    <message>
+        <source>Q2+ Zapisać wszystko?</source>
+        <translation>Q2+ Write everything?</translation>
+    </message>
+    <message>
+        <source>Przywrócić ustawienia fabryczne modułu?</source>
+        <translation>Restore the module&apos;s factory settings?</translation>
+    </message>
+    <message>
+        <source>Przywrócenie ustawienia fabrycznych skasuje wszystkie wprowadzone dane.<byte value="xd"/>Kontynuować?</source>
+        <translation>Restoring the factory settings erases all the data entered.<byte value="xd"/>Continue?</translation>
+    </message>
+    <message>
+        <source>Przywrócono ustawienia fabryczne.</source>
+        <translation>Factory settings restored.</translation>
+    </message>
+    <message>
+        <source>Moduł zgłasza obecność zdarzeń do wymonitorowania.<byte value="xd"/>Przerwać łączność aby umożliwić przesłanie zdarzeń?</source>
+        <translation>The module reports events waiting for the monitoring station.<byte value="xd"/>Break the connection so that the events can be sent?</translation>
+    </message>
+    <message>
+        <source>Połączenie zawieszone na czas monitorowania.</source>
+        <translation>Connection suspended while the module reports to the monitoring station.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +905,33 @@ after the exit time has run out</translation>
         <source>Awaria GSM: </source>
         <translation>GSM trouble: </translation>
     </message>
+    <message>
+        <source>Brak karty SIM</source>
+        <translation>No SIM card</translation>
+    </message>
+    <message>
+        <source>Potrzebny kod PUK</source>
+        <translation>PUK code needed</translation>
+    </message>
+    <message>
+        <source>Błąd kodu PIN</source>
+        <translation>Wrong PIN code</translation>
+    </message>
+    <message>
+        <source>Brak kodu PIN</source>
+        <translation>No PIN code</translation>
+    </message>
+    <message>
+        <source>Problem z łącznością GPRS</source>
+        <translation>GPRS connection trouble</translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringCodes</name>
+    <message>
+        <source> (zdal.)</source>
+        <translation> (remote)</translation>
+    </message>
 </context>
 <context>
     <name>MonitoringPage</name>
@@ -674,6 +1054,78 @@ after the exit time has run out</translation>
         <source>Awaria: </source>
         <translation>Trouble: </translation>
     </message>
+    <message>
+        <source>Był alarm</source>
+        <translation>Alarm memory</translation>
+    </message>
+    <message>
+        <source>Był pożar</source>
+        <translation>Fire memory</translation>
+    </message>
+    <message>
+        <source>Cz. na wy.</source>
+        <translation>Exit time</translation>
+    </message>
+    <message>
+        <source>Czuwa</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Czuwanie ciche</source>
+        <translation>Armed silently</translation>
+    </message>
+    <message>
+        <source>Cz. na we.</source>
+        <translation>Entry time</translation>
+    </message>
+    <message>
+        <source>Tryb serwisowy</source>
+        <translation>Service mode</translation>
+    </message>
+    <message>
+        <source>Brak zas. AC</source>
+        <translation>No AC power</translation>
+    </message>
+    <message>
+        <source>Nienal. akumulator</source>
+        <translation>Battery not charged</translation>
+    </message>
+    <message>
+        <source>Utrata zegara RTC</source>
+        <translation>RTC clock lost</translation>
+    </message>
+    <message>
+        <source>Awaria tel.</source>
+        <translation>Telephone trouble</translation>
+    </message>
+    <message>
+        <source>Awaria PCF</source>
+        <translation>PCF trouble</translation>
+    </message>
+    <message>
+        <source>Awaria DWNL</source>
+        <translation>Downloading trouble</translation>
+    </message>
+    <message>
+        <source>Brak GPRS</source>
+        <translation>No GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS nie potw. zdarzeń</source>
+        <translation>GPRS not acknowledging events</translation>
+    </message>
+    <message>
+        <source>Brak akumilatora</source>
+        <translation>No battery</translation>
+    </message>
+    <message>
+        <source>Brak potw. zdarz.</source>
+        <translation>Events not acknowledged</translation>
+    </message>
+    <message>
+        <source>Brak sygn./zachęty</source>
+        <translation>No signal/dial tone</translation>
+    </message>
 </context>
 <context>
     <name>PasswordWidget</name>
@@ -735,6 +1187,10 @@ after the exit time has run out</translation>
     <message>
         <source> Nie można otworzyć: %1.</source>
         <translation> Cannot open: %1.</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -91,8 +91,9 @@ TEST_F(LanguageTest, EnglishEmptyPagesLeaveNoPolish) {
   w.show();
   for (const NavNodeInfo &info : NavigationNodes()) {
     w.tree()->selectNode(info.node);
-    if (QWidget *page = w.pages()->shownPage())
+    if (QWidget *page = w.pages()->shownPage()) {
       EXPECT_THAT(polishAmong(shownTexts(*page)), ::testing::IsEmpty()) << "node " << info.node;
+    }
   }
 }
 
@@ -111,8 +112,8 @@ TEST_F(LanguageTest, EveryMapTextAPageShowsHasAnEnglishEntry) {
   for (const NavNodeInfo &info : NavigationNodes()) mapTexts.insert(QString::fromUtf16(info.text));
   for (int g = 0; g < kCodeGridCount; ++g) {
     for (const QString &header : CodeGridLayoutOf(g).headers) mapTexts.insert(header);
-    // The user rows join the user's name (device data) to the mark " (zdal.)";
-    // that mark is not translated yet.
+    // The remote users' rows join the user's name (device data) to the mark
+    // " (zdal.)", which is translated on its own.
     for (const QString &row : CodeRowLabels(g, Image{}))
       if (!row.contains(u"(zdal.)"_s)) mapTexts.insert(row);
   }

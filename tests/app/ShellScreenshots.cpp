@@ -21,12 +21,15 @@
 #include "app/TransferGuard.h"
 #include "app/TransferStatus.h"
 #include "app/WindowPlacement.h"
+#include "cid/CidBrowser.h"
 #include "cid/CodeList.h"
+#include "events/StatusStripWidget.h"
 #include "images/LanguageResource.h"
 #include "link/LinkLog.h"
 #include "link/LinkSequencer.h"
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
+#include "sim/SimMemory.h"
 #include "transport/TcpServerWindow.h"
 
 #include "../support/WaitFor.h"
@@ -35,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QPainter>
@@ -287,6 +291,71 @@ void simulated(Shots &shots, bool tcp) {
 }
 
 }  // namespace
+// A panel status record: its name, state bits and both trouble bytes.
+QByteArray PanelStatusRecord(quint8 state, quint8 first, quint8 second) {
+  QByteArray record(36, '\0');
+  record[0] = 1;
+  record.replace(4, 8, QByteArray("\x00\x11\x22\x33\x44\x55\x66\x77", 8));
+  record.replace(12, 21, QByteArray("VR-8 Office").leftJustified(21, ' '));
+  record[33] = char(state);
+  record[34] = char(first);
+  record[35] = char(second);
+  return record;
+}
+
+// In English: the simulated panel's event log on its page with both strips
+// reporting troubles, the TCP/IP server window and the code browser.
+void englishEvents(Shots &shots) {
+  DeviceModel memory;
+  const sim::SimMemory sim = sim::DefaultMemory();
+  memory.PanelImage = sim.panel;
+  memory.ModuleImage = sim.module;
+  Program program(false, memory);
+  MainWindow &window = program.window;
+  window.resize(1024, 768);
+  window.tree()->selectNode(kNodeEvents);
+  window.panelStrip()->ShowPanelStatus(PanelStatusRecord(0x08, 0x03, 0x41));
+  QByteArray module = QByteArray("\xCB\x02\x00\x01\x15\x05\x07\x01", 8) + QByteArray(24, '1');
+  module[11] = char(0x81);
+  module[12] = char(184);
+  window.moduleStrip()->ShowModuleStatus(module);
+  shots.take(window, "en-events");
+  window.panelStrip()->ShowPanelStatus(PanelStatusRecord(0x40, 0, 0));
+  module[11] = char(0x23);
+  window.moduleStrip()->ShowModuleStatus(module);
+  shots.take(window, "en-events-armed-silently");
+  QLabel hint(window.panelStrip()->warningIcon()->toolTip());
+  hint.show();
+  window.panelStrip()->ShowPanelStatus(PanelStatusRecord(0x08, 0xFF, 0xFF));
+  hint.setText(window.panelStrip()->warningIcon()->toolTip());
+  hint.adjustSize();
+  shots.take(hint, "en-panel-troubles");
+
+  TcpServerWindow server(program.link.transports().server());
+  server.show();
+  shots.take(server, "en-tcp-server");
+  server.close();
+  {
+    Program service(true, memory);
+    service.window.resize(1024, 768);
+    service.window.tree()->selectNode(kNodeEvents);
+    shots.take(service.window, "en-events-service");
+    service.window.tree()->selectNode(kNodeLog);
+    shots.take(service.window, "en-log");
+  }
+
+  CidBrowser browser(program.codes, &window);
+  browser.setCaptionText(QStringLiteral("Code no. 4"));
+  CidCode preset;
+  preset.code = 401;
+  preset.partition = 1;
+  preset.number = 3;
+  browser.setPreset(preset);
+  browser.show();
+  shots.takeOnSmallScreen(window, browser, "en-cid-browser-1024x768");
+  browser.close();
+}
+
 // The program in the running language on a 1024x768 screen, with memory to
 // show the pages' controls: the panel's pages and three of the module's,
 // the Devices menu and the splash; each picture named after `language`.
@@ -324,6 +393,7 @@ int main(int argc, char **argv) {
   vr8::Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
   if (english) {  // only the English pictures
     vr8::languagePages(shots, "en");
+    vr8::englishEvents(shots);
     return 0;
   }
   vr8::languagePages(shots, "pl");

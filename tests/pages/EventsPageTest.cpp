@@ -117,7 +117,9 @@ TEST_F(EventsPageTest, DescriptionsAreDrawnInTheirKindColourAndDiscontinuitiesUn
   EXPECT_TRUE(red);
   // Slot 255 comes first, then the gap.
   const QModelIndex gap = page.eventModel()->index(1, EventTableModel::kText);
-  EXPECT_EQ(gap.data().toString(), EventTableModel::kDiscontinuity);
+  EXPECT_EQ(gap.data().toString(), QStringLiteral("NIECIĄGŁOŚĆ PAMIĘCI ZDARZEŃ "));
+  EXPECT_TRUE(gap.data(EventTableModel::kGapRole).toBool());
+  EXPECT_FALSE(page.eventModel()->index(0, EventTableModel::kText).data(EventTableModel::kGapRole).toBool());
   const QRect gapRect = grid->visualRect(page.eventModel()->index(1, EventTableModel::kDate));
   SavePageShot(page, QStringLiteral("events-colours"));
   EXPECT_NE(shot.pixelColor(gapRect.center().x(), gapRect.bottom()), QColor(Qt::black));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace vr8::test {
 
@@ -54,7 +55,7 @@ enum class Entry {
 inline void showActive(QWidget &page) {
   page.show();
   page.activateWindow();
-  QTest::qWaitForWindowActive(&page);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
 }
 
 // The widget that takes the keys for the field: its control, or the cell's

@@ -260,8 +260,9 @@ TEST_F(Typing, WhatTheControlShowsIsStoredAsTheCommandLineStoresIt) {
         // the same bytes, except where the field kind says why not.
         if (shownValue != value) {
           DeviceModel typedAsIs = before;
-          if (StoreField(typedAsIs, f, value).isEmpty() && firstDifference(model, typedAsIs) != "")
+          if (StoreField(typedAsIs, f, value).isEmpty() && firstDifference(model, typedAsIs) != "") {
             EXPECT_FALSE(whySetTakesMore(f, value).isEmpty()) << shownValue.toStdString();
+          }
         }
       }
       typedFields += typedAny;
@@ -381,7 +382,7 @@ TEST_F(Typing, HintsSayWhatAControlWillNotTakeAndWhichBitItShares) {
             expected << QStringLiteral("„%1” na stronie „%2”").arg(PlainCaption(g.caption), otherTitle);
         }
       for (const QString &part : expected) EXPECT_TRUE(box->toolTip().contains(part)) << key.toStdString();
-      if (expected.isEmpty()) EXPECT_FALSE(box->toolTip().contains(u"Ten sam bit")) << key.toStdString();
+      if (expected.isEmpty()) { EXPECT_FALSE(box->toolTip().contains(u"Ten sam bit")) << key.toStdString(); }
       shared += !expected.isEmpty();
     }
   EXPECT_GE(shared, 7);  // the overlaps of 0x07F bits 1-3 and the monitoring switch
@@ -462,8 +463,8 @@ TEST_F(Typing, PagesLoadAndTakeEditsOnRandomBytesAndOnPolishTexts) {
     for (auto &page : pages) page->load();
     // Loading stores only what the loaders normalise, and only once.
     for (int a = 0; a < kImageSize; ++a) {
-      if (model.PanelImage[a] != panel[a]) EXPECT_TRUE(loaderMayStore(Device::Panel, a)) << "panel " << a;
-      if (model.ModuleImage[a] != module[a]) EXPECT_TRUE(loaderMayStore(Device::Module, a)) << "module " << a;
+      if (model.PanelImage[a] != panel[a]) { EXPECT_TRUE(loaderMayStore(Device::Panel, a)) << "panel " << a; }
+      if (model.ModuleImage[a] != module[a]) { EXPECT_TRUE(loaderMayStore(Device::Module, a)) << "module " << a; }
     }
     const DeviceModel loaded = model;
     for (auto &page : pages) page->load();
