@@ -6,6 +6,7 @@
 #include "images/DeviceBackups.h"
 #include "images/ShownTexts.h"
 #include "binding/PageServices.h"
+#include "report/ReportRows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -213,7 +214,7 @@ void CompareDialog::compareAgain() {
     auto *row = new QTreeWidgetItem(rows_);
     row->setText(kDevice, DeviceTitle(d.field->device));
     row->setText(kPage, ShownText(FieldPage(*d.field)));
-    row->setText(kCaption, ShownText(d.field->caption));
+    row->setText(kCaption, ShownCaption(d.field->caption));
     row->setText(kCurrent, ReadableValue(*d.field, d.current));
     row->setText(kOther, ReadableValue(*d.field, d.other));
     row->setText(kKey, d.field->key);

@@ -115,13 +115,24 @@ QString CaptionInContext(const Field &f) {
   return found == kContext.end() ? QString() : Tr(found->second);
 }
 
+// A part of a caption as the pages show it: as it stands, else without its colon.
+QString ShownPart(const QString &part) {
+  if (const QString whole = ShownText(part); whole != part) return whole;
+  const QString bare = WithoutColon(part);
+  const QString shown = ShownText(bare);
+  return shown == bare ? part : shown + part.mid(part.lastIndexOf(bare) + bare.size());
+}
+
 // A caption as a row's label, in the program's language: no trailing colon,
 // no station number after it ("Format transmisji: 1:"), the group's words
 // where the caption needs them.
 QString SettingCaption(const Field &f) {
   if (const QString context = CaptionInContext(f); !context.isEmpty()) return context;
   static const QRegularExpression number(QStringLiteral(R"(:\s*\d+$)"));
-  return WithoutColon(WithoutColon(ShownText(f.caption)).remove(number));
+  // The whole caption as the page shows it, else the caption without its number.
+  if (const QString whole = ShownText(f.caption); whole != f.caption)
+    return WithoutColon(WithoutColon(whole).remove(number));
+  return ShownText(WithoutColon(WithoutColon(f.caption).remove(number)));
 }
 
 // "1: Nazwa wejścia", "U1 (zdal.): Zał.": the record's part and the setting's,
@@ -266,6 +277,13 @@ private:
 };
 
 }  // namespace
+
+QString ShownCaption(const QString &caption) {
+  if (const QString whole = ShownText(caption); whole != caption) return whole;
+  const int at = caption.lastIndexOf(QLatin1String(": "));
+  if (at < 0) return ShownPart(caption);
+  return ShownPart(caption.left(at)) + QStringLiteral(": ") + ShownPart(caption.mid(at + 2));
+}
 
 bool IsSecretField(const Field &field) {
   static const QRegularExpression secret(

@@ -53,6 +53,11 @@ struct ReportPage {
 // `options` shows them.
 std::vector<ReportPage> BuildReport(const DeviceModel &model, const ReportOptions &options);
 
+// A field's caption in the program's language: as a whole where the pages
+// show it so, else by its record's part and its setting's ("1: Nazwa wejścia"
+// as "1: Input name").
+QString ShownCaption(const QString &caption);
+
 // Passwords, PINs, the station and GPRS keys, the SMS that starts remote
 // programming: what a report masks by default.
 bool IsSecretField(const Field &field);

@@ -935,5 +935,21 @@
         <source>Zmień hasło</source>
         <translation>Change the code</translation>
     </message>
+    <message>
+        <source>Format transmisji</source>
+        <translation>Reporting format</translation>
+    </message>
+    <message>
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Hasła</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Sterowanie SMS</source>
+        <translation>SMS control</translation>
+    </message>
 </context>
 </TS>
