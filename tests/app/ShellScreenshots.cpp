@@ -27,6 +27,7 @@
 #include "link/LinkSequencer.h"
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
+#include "report/ReportFiles.h"
 #include "transport/TcpServerWindow.h"
 
 #include "../support/WaitFor.h"
@@ -287,6 +288,44 @@ void simulated(Shots &shots, bool tcp) {
 }
 
 }  // namespace
+// The dialogs in English at their own size and over the window on a
+// 1024x768 screen, and the English PDF report (en-report.pdf) to look at.
+void englishDialogs(Shots &shots, Program &program) {
+  MainWindow &window = program.window;
+  const QString backupFolder = window.transferGuard()->backupFolder();
+  const QDateTime when(QDate(2026, 5, 1), QTime(12, 30, 5));
+  WriteBackup(program.model, Device::Panel, backupFolder, when, nullptr, kBackupsKept, BackupKind::AfterRead);
+  WriteBackup(program.model, Device::Module, backupFolder, when.addSecs(60), nullptr, kBackupsKept,
+              BackupKind::BeforeWrite);
+  DeviceModel other = program.model;
+  StoreField(other, *FindField("panel.input1.name"), QStringLiteral("Front door"));
+  StoreField(other, *FindField("panel.options.quickarm"), QStringLiteral("1"));
+  StoreField(other, *FindField("module.gprs.apn"), QStringLiteral("internet"));
+  StoreField(program.model, *FindField("panel.monitoring.panelid"), QStringLiteral("1234"));
+  const QString otherPath = shots.folder.filePath(QStringLiteral("en-other.r8j"));
+  SaveImages(other, otherPath);
+  window.resize(1024, 768);
+
+  CompareDialog *compare = window.showCompare();
+  compare->compareWithFile(otherPath);
+  shots.take(*compare, "en-compare");
+  shots.takeOnSmallScreen(window, *compare, "en-compare-1024x768");
+  compare->close();
+  BackupsDialog backups(backupFolder, &window);
+  backups.show();
+  shots.take(backups, "en-backups");
+  shots.takeOnSmallScreen(window, backups, "en-backups-1024x768");
+  backups.close();
+  ReportDialog report(&window);
+  report.show();
+  shots.take(report, "en-report-dialog");
+  shots.takeOnSmallScreen(window, report, "en-report-dialog-1024x768");
+  report.close();
+  const QString pdf = shots.folder.filePath(QStringLiteral("en-report.pdf"));
+  const QString refused = WriteReport(program.model, QStringLiteral("site.r8j"), pdf, ReportFormat::Pdf);
+  std::printf("%s %s\n", refused.isEmpty() ? "wrote" : qPrintable(refused), qPrintable(pdf));
+}
+
 // The program in English on a 1024x768 screen: three pages of the panel and
 // one of the module, with memory to show their controls.
 void english(Shots &shots) {
@@ -300,6 +339,7 @@ void english(Shots &shots) {
   SplashWindow splash;
   splash.show();
   shots.take(splash, "en-splash");
+  englishDialogs(shots, program);
 }
 }  // namespace vr8
 
