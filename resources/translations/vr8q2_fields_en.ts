@@ -951,5 +951,9 @@
         <source>Sterowanie SMS</source>
         <translation>SMS control</translation>
     </message>
+    <message>
+        <source>Identyfikator  obiektu:</source>
+        <translation>Account number:</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
 #include "report/ConfigReport.h"
+#include "report/ReportRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,15 @@ TEST_F(DialogLanguageTest, EnglishDialogsAndReportLeaveNoPolishButTheDevicesData
                                       ::testing::Not(::testing::Contains(u"tak"_s))));
   EXPECT_THAT(lines, ::testing::IsSupersetOf({u"VR8Q2 configuration"_s, u"VR8+ panel"_s, u"Q2+ module"_s,
                                               u"Setting"_s, u"Value"_s, u"Inputs"_s, u"Input name"_s}));
+}
+
+// Whatever differs, the compare dialog names the setting in English: every
+// field's caption has its English, whole or by its parts.
+TEST_F(DialogLanguageTest, EveryFieldsCaptionHasItsEnglish) {
+  use(kEnglish);
+  QStringList captions;
+  for (const Field &f : AllFields()) captions << ShownCaption(f.caption);
+  EXPECT_THAT(polishAmong(captions), IsEmpty());
 }
 
 // The Polish texts as they have always been: a person who knows them finds them.
