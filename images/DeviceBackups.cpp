@@ -130,7 +130,7 @@ FileResult WriteBackup(const DeviceModel &model, Device device, const QString &f
                        const QDateTime &when, QString *writtenPath, int kept, BackupKind kind) {
   if (!QDir().mkpath(folder))
     return FileResult::failure(
-        QStringLiteral("Nie można utworzyć folderu kopii zapasowych %1.").arg(folder));
+        QCoreApplication::translate("DeviceBackups", "Nie można utworzyć folderu kopii zapasowych %1.").arg(folder));
   const QString identifier = DeviceIdentifier(model, device);
   const QString name = BackupFileName(device, identifier, when, kind);
   QString path = QDir(folder).filePath(name);

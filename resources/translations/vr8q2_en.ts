@@ -58,6 +58,21 @@ Configuration of the VR8 alarm panel and the Q2 GPRS module.
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest plikiem konfiguracji (%2 bajtów zamiast %3).</source>
+        <translation>The file %1 is not a configuration file (%2 bytes instead of %3).</translation>
+    </message>
+</context>
+<context>
     <name>ControlHints</name>
     <message>
         <source>Tekst SMS modułu: polskie litery są pomijane przy pisaniu.</source>
@@ -96,6 +111,10 @@ Configuration of the VR8 alarm panel and the Q2 GPRS module.
     <message>
         <source>przed zapisem</source>
         <translation>before a write</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu kopii zapasowych %1.</source>
+        <translation>Cannot create the backups folder %1.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1036,13 @@ This page is being prepared.</translation>
     <message>
         <source>Konfiguracja „%1” ma zmiany, których nie ma w pliku ani %2. Zapisać je w pliku?</source>
         <translation>Configuration “%1” has changes that are neither in the file nor %2. Save them to the file?</translation>
+    </message>
+</context>
+<context>
+    <name>WriteSafety</name>
+    <message>
+        <source>Konfiguracja (%1) nie została odczytana z urządzenia.<byte value="xd"/>Zapis zastąpi ustawienia urządzenia tym, co jest w programie;<byte value="xd"/>czego nie wpisano, zostanie zapisane jako zera.<byte value="xd"/><byte value="xd"/>Zapisać mimo to?</source>
+        <translation>The configuration (%1) has not been read from the device.<byte value="xd"/>Writing will replace the device&apos;s settings with what is in the program;<byte value="xd"/>what has not been entered will be written as zeros.<byte value="xd"/><byte value="xd"/>Write anyway?</translation>
     </message>
 </context>
 <context>

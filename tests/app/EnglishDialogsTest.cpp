@@ -10,12 +10,14 @@
 #include "app/ReportDialog.h"
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
+#include "images/WriteSafety.h"
 #include "report/ConfigReport.h"
 #include "report/ReportRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTextDocument>
@@ -144,6 +146,34 @@ TEST_F(DialogLanguageTest, EveryFieldsCaptionHasItsEnglish) {
   QStringList captions;
   for (const Field &f : AllFields()) captions << ShownCaption(f.caption);
   EXPECT_THAT(polishAmong(captions), IsEmpty());
+}
+
+// The file and write messages the desktop shows come from the core; in
+// English they read English, and Polish again without the translator (as
+// the command-line tool prints them).
+TEST_F(DialogLanguageTest, CoreMessagesFollowTheProgramsLanguage) {
+  const auto messages = [&] {
+    DeviceModel loaded;
+    const QString tooShort = temp.path(u"short.r8j"_s);
+    QFile file(tooShort);
+    file.open(QIODevice::WriteOnly);
+    file.write("x");
+    file.close();
+    return QStringList{LoadImages(loaded, temp.path(u"missing.r8j"_s)).error, LoadImages(loaded, tooShort).error,
+                       SaveImages(model, temp.root()).error, UnseenWriteQuestion({Device::Module})};
+  };
+  use(kEnglish);
+  const QStringList english = messages();
+  EXPECT_THAT(polishAmong(english), IsEmpty());
+  EXPECT_TRUE(english[0].startsWith(u"Cannot open the file "_s)) << english[0].toStdString();
+  EXPECT_TRUE(english[1].endsWith(u"is not a configuration file (1 bytes instead of 8192)."_s));
+  EXPECT_TRUE(english[2].endsWith(u"this is not an ordinary file but a folder, a pipe or a device"_s));
+  EXPECT_TRUE(english[3].startsWith(u"The configuration (module) has not been read"_s));
+  UninstallLanguage(*qApp);
+  const QStringList polish = messages();
+  EXPECT_TRUE(polish[0].startsWith(u"Nie można otworzyć pliku "_s));
+  EXPECT_TRUE(polish[2].endsWith(u"to nie jest zwykły plik, lecz folder, potok lub urządzenie"_s));
+  EXPECT_TRUE(polish[3].startsWith(u"Konfiguracja (moduł) nie została odczytana"_s));
 }
 
 // The Polish texts as they have always been: a person who knows them finds them.
