@@ -15,10 +15,10 @@ namespace vr8 {
 
 BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("backupsDialog"));
-  setWindowTitle(QStringLiteral("Kopie zapasowe"));
+  setWindowTitle(tr("Kopie zapasowe"));
   resize(640, 420);
   auto *layout = new QVBoxLayout(this);
-  auto *where = new QLabel(QStringLiteral("Kopie robione po każdym odczycie i przed każdym zapisem, "
+  auto *where = new QLabel(tr("Kopie robione po każdym odczycie i przed każdym zapisem, "
                                           "w folderze:\n%1")
                                .arg(QDir::toNativeSeparators(folder)),
                            this);
@@ -29,14 +29,14 @@ BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(p
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("backupList"));
   list_->setRootIsDecorated(false);
-  list_->setHeaderLabels({QStringLiteral("Data i godzina"), QStringLiteral("Urządzenie"),
-                          QStringLiteral("Identyfikator"), QStringLiteral("Kopia zrobiona")});
+  list_->setHeaderLabels({tr("Data i godzina"), tr("Urządzenie"),
+                          tr("Identyfikator"), tr("Kopia zrobiona")});
   const QLocale locale;
   for (const BackupEntry &entry : ListBackups(folder)) {
     auto *row = new QTreeWidgetItem(list_);
     row->setText(0, locale.toString(entry.when, QStringLiteral("yyyy-MM-dd  HH:mm:ss")));
     row->setText(1, DeviceWord(entry.device));
-    row->setText(2, entry.identifier == u"bez-numeru" ? QStringLiteral("(brak)") : entry.identifier);
+    row->setText(2, entry.identifier == u"bez-numeru" ? tr("(brak)") : entry.identifier);
     row->setText(3, entry.kind == BackupKind::Unknown ? QStringLiteral("—") : BackupKindWords(entry.kind));
     row->setData(0, Qt::UserRole, entry.path);
     row->setToolTip(0, QDir::toNativeSeparators(entry.path));
@@ -44,7 +44,7 @@ BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(p
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(list_, 1);
   if (list_->topLevelItemCount() == 0) {
-    auto *none = new QLabel(QStringLiteral("Nie ma jeszcze żadnej kopii."), this);
+    auto *none = new QLabel(tr("Nie ma jeszcze żadnej kopii."), this);
     none->setObjectName(QStringLiteral("noBackups"));
     layout->addWidget(none);
   } else {
@@ -52,15 +52,15 @@ BackupsDialog::BackupsDialog(const QString &folder, QWidget *parent) : QDialog(p
   }
 
   auto *buttons = new QDialogButtonBox(this);
-  restore_ = buttons->addButton(QStringLiteral("&Przywróć…"), QDialogButtonBox::AcceptRole);
+  restore_ = buttons->addButton(tr("&Przywróć…"), QDialogButtonBox::AcceptRole);
   restore_->setObjectName(QStringLiteral("restoreBackup"));
-  restore_->setToolTip(QStringLiteral("Porównuje kopię z bieżącą konfiguracją, z zaznaczonymi "
-                                      "wszystkimi różnicami: po „Zastosuj zaznaczone” zapisz je w urządzeniu"));
-  open_ = buttons->addButton(QStringLiteral("&Otwórz"), QDialogButtonBox::AcceptRole);
+  restore_->setToolTip(tr("Porównuje kopię z bieżącą konfiguracją, z zaznaczonymi "
+                          "wszystkimi różnicami: po „Zastosuj zaznaczone” zapisz je w urządzeniu"));
+  open_ = buttons->addButton(tr("&Otwórz"), QDialogButtonBox::AcceptRole);
   open_->setObjectName(QStringLiteral("openBackup"));
-  open_->setToolTip(QStringLiteral("Wczytuje kopię w miejsce konfiguracji tego urządzenia; "
-                                   "drugie urządzenie i bieżący plik zostają"));
-  buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
+  open_->setToolTip(tr("Wczytuje kopię w miejsce konfiguracji tego urządzenia; "
+                       "drugie urządzenie i bieżący plik zostają"));
+  buttons->addButton(tr("&Anuluj"), QDialogButtonBox::RejectRole);
   for (QPushButton *b : {restore_, open_}) b->setEnabled(list_->currentItem() != nullptr);
   layout->addWidget(buttons);
   connect(restore_, &QPushButton::clicked, this, [this] { choice_ = Choice::Restore; });

@@ -5,6 +5,7 @@
 #include "app/ProgramLanguage.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vr8 {
@@ -31,16 +32,16 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
   if (!understood)
     line.error = parser.errorText();
   else if (parser.isSet(lang) && !IsProgramLanguage(line.language))
-    line.error = QStringLiteral("Nieznany język: %1 (pl albo en).").arg(line.language);
+    line.error = QCoreApplication::translate("CommandLine", "Nieznany język: %1 (pl albo en).").arg(line.language);
   else if (files.size() > 1)
-    line.error = QStringLiteral("Można otworzyć tylko jeden plik naraz.");
+    line.error = QCoreApplication::translate("CommandLine", "Można otworzyć tylko jeden plik naraz.");
   else if (!files.isEmpty())
     line.file = QFileInfo(files.constFirst()).absoluteFilePath();
   return line;
 }
 
 QString CommandLineHelp() {
-  return QStringLiteral(
+  return QCoreApplication::translate("CommandLine",
       "Użycie: vr8q2 [/vxqt] [--demo] [--lang pl|en] [PLIK]\n"
       "Konfiguracja centrali alarmowej VR8 i modułu GPRS Q2.\n"
       "\n"
@@ -50,6 +51,11 @@ QString CommandLineHelp() {
       "  /vxqt          tryb serwisowy (tylko jako pierwszy argument)\n"
       "  -h, --help     wypisuje ten opis i kończy\n"
       "  -v, --version  wypisuje wersję programu i kończy\n");
+}
+
+QString HelpLanguage(const CommandLine &line, const QString &stored) {
+  // Polish unless chosen: the system's locale speaks for the first window, not for the terminal.
+  return ChooseLanguage(line.language, stored, QLocale(QLocale::Polish));
 }
 
 QString CommandLineVersion() {

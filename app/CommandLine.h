@@ -19,8 +19,13 @@ struct CommandLine {
 // `arguments` as main() gets them, the program's own name first.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
-// The texts --help and --version print.
+// The texts --help and --version print; the help in the program's language
+// (the installed translator's).
 QString CommandLineHelp();
 QString CommandLineVersion();
+
+// The language --help prints in: the command line's --lang, else the stored
+// choice, else Polish.
+QString HelpLanguage(const CommandLine &line, const QString &stored);
 
 }  // namespace vr8

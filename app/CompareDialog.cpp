@@ -4,7 +4,9 @@
 #include "app/FileCommands.h"
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
+#include "images/ShownTexts.h"
 #include "binding/PageServices.h"
+#include "report/ReportRows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -59,38 +61,38 @@ CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
     : QDialog(parent), services_(services), dialogs_(dialogs), dataFolder_(dataFolder),
       backupFolder_(backupFolder) {
   setObjectName(QStringLiteral("compareDialog"));
-  setWindowTitle(QStringLiteral("Porównanie konfiguracji"));
+  setWindowTitle(tr("Porównanie konfiguracji"));
   resize(900, 560);
   auto *layout = new QVBoxLayout(this);
 
   auto *sources = new QHBoxLayout;
-  sources->addWidget(new QLabel(QStringLiteral("Bieżąca konfiguracja porównana z:"), this));
+  sources->addWidget(new QLabel(tr("Bieżąca konfiguracja porównana z:"), this));
   source_ = new ElidedLabel(this);
   source_->setObjectName(QStringLiteral("compareSource"));
   QFont bold = source_->font();
   bold.setBold(true);
   source_->setFont(bold);
   sources->addWidget(source_, 1);
-  QPushButton *file = button(QStringLiteral("Plik…"), "compareFile", this);
-  QPushButton *backup = button(QStringLiteral("Kopia zapasowa…"), "compareBackup", this);
-  QPushButton *devices = button(QStringLiteral("Stan urządzeń"), "compareBaselines", this);
-  devices->setToolTip(QStringLiteral("To, co urządzenia mają zapisane: zmiany jeszcze nie wysłane"));
+  QPushButton *file = button(tr("Plik…"), "compareFile", this);
+  QPushButton *backup = button(tr("Kopia zapasowa…"), "compareBackup", this);
+  QPushButton *devices = button(tr("Stan urządzeń"), "compareBaselines", this);
+  devices->setToolTip(tr("To, co urządzenia mają zapisane: zmiany jeszcze nie wysłane"));
   for (QPushButton *b : {file, backup, devices}) sources->addWidget(b);
   layout->addLayout(sources);
 
   auto *filters = new QHBoxLayout;
   device_ = new QComboBox(this);
   device_->setObjectName(QStringLiteral("deviceFilter"));
-  device_->addItem(QStringLiteral("Wszystkie"));
+  device_->addItem(tr("Wszystkie"));
   for (Device d : {Device::Panel, Device::Module})
     device_->addItem(DeviceTitle(d), QVariant::fromValue(int(d)));
   page_ = new QComboBox(this);
   page_->setObjectName(QStringLiteral("pageFilter"));
   page_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  filters->addWidget(new QLabel(QStringLiteral("Urządzenie:"), this));
+  filters->addWidget(new QLabel(tr("Urządzenie:"), this));
   filters->addWidget(device_);
   filters->addSpacing(12);
-  filters->addWidget(new QLabel(QStringLiteral("Strona:"), this));
+  filters->addWidget(new QLabel(tr("Strona:"), this));
   filters->addWidget(page_);
   filters->addStretch(1);
   count_ = new QLabel(this);
@@ -114,15 +116,15 @@ CompareDialog::CompareDialog(PageServices &services, FileDialogs &dialogs,
   layout->addWidget(refusals_);
 
   auto *buttons = new QDialogButtonBox(this);
-  QPushButton *all = button(QStringLiteral("Zaznacz wszystkie"), "tickAll", this);
-  QPushButton *none = button(QStringLiteral("Odznacz wszystkie"), "tickNone", this);
-  apply_ = button(QStringLiteral("Zastosuj zaznaczone"), "applyTicked", this);
-  apply_->setToolTip(QStringLiteral("Zaznaczone wartości trafiają do bieżącej konfiguracji jako "
-                                    "zmiany do wysłania; Edycja > Cofnij je wycofuje"));
+  QPushButton *all = button(tr("Zaznacz wszystkie"), "tickAll", this);
+  QPushButton *none = button(tr("Odznacz wszystkie"), "tickNone", this);
+  apply_ = button(tr("Zastosuj zaznaczone"), "applyTicked", this);
+  apply_->setToolTip(tr("Zaznaczone wartości trafiają do bieżącej konfiguracji jako "
+                        "zmiany do wysłania; Edycja > Cofnij je wycofuje"));
   buttons->addButton(all, QDialogButtonBox::ActionRole);
   buttons->addButton(none, QDialogButtonBox::ActionRole);
   buttons->addButton(apply_, QDialogButtonBox::ApplyRole);
-  buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("Zamknij"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
   connect(file, &QPushButton::clicked, this, &CompareDialog::chooseFile);
@@ -146,7 +148,7 @@ void CompareDialog::compareWithBaselines() {
   refusals_->hide();
   other_.reset();
   only_.reset();
-  source_->setText(QStringLiteral("stanem urządzeń (zmiany oczekujące na zapis)"));
+  source_->setText(tr("stanem urządzeń (zmiany oczekujące na zapis)"));
   source_->setToolTip(source_->text());
   compareAgain();
 }
@@ -160,7 +162,7 @@ bool CompareDialog::compareWithFile(const QString &path, std::optional<Device> o
   refusals_->hide();  // what was said of the other side before
   other_ = other;
   only_ = only;
-  source_->setText(only ? QStringLiteral("kopią zapasową (%1) %2")
+  source_->setText(only ? tr("kopią zapasową (%1) %2")
                               .arg(DeviceWord(*only), QFileInfo(path).fileName())
                         : QFileInfo(path).fileName());
   source_->setToolTip(QDir::toNativeSeparators(path));
@@ -172,9 +174,9 @@ bool CompareDialog::restoreBackup(const QString &path, Device device) {
   if (!compareWithFile(path, device)) return false;
   tickShown(true);
   refusals_->setStyleSheet({});
-  refusals_->setText(QStringLiteral("Przywracanie kopii: zaznaczono wszystkie różnice. "
-                                    "„Zastosuj zaznaczone” przenosi je do konfiguracji, "
-                                    "a zapis w urządzeniu (%1) kończy przywracanie.")
+  refusals_->setText(tr("Przywracanie kopii: zaznaczono wszystkie różnice. "
+                        "„Zastosuj zaznaczone” przenosi je do konfiguracji, "
+                        "a zapis w urządzeniu (%1) kończy przywracanie.")
                          .arg(DeviceWord(device)));
   refusals_->show();
   apply_->setDefault(true);
@@ -200,21 +202,21 @@ void CompareDialog::chooseBackup() {
 void CompareDialog::compareAgain() {
   const DeviceModel &current = services_.model;
   found_ = other_ ? CompareConfigurations(current, *other_, only_) : PendingEdits(current);
-  rows_->setHeaderLabels({QStringLiteral("Urządzenie"), QStringLiteral("Strona"),
-                          QStringLiteral("Ustawienie"), QStringLiteral("Bieżąca wartość"),
-                          other_ ? QStringLiteral("Wartość porównywana")
-                                 : QStringLiteral("W urządzeniu"),
-                          QStringLiteral("Klucz")});
+  rows_->setHeaderLabels({tr("Urządzenie"), tr("Strona"),
+                          tr("Ustawienie"), tr("Bieżąca wartość"),
+                          other_ ? tr("Wartość porównywana")
+                                 : tr("W urządzeniu"),
+                          tr("Klucz")});
   const QSignalBlocker quiet(rows_);
   rows_->clear();
   for (std::size_t i = 0; i < found_.size(); ++i) {
     const FieldDifference &d = found_[i];
     auto *row = new QTreeWidgetItem(rows_);
     row->setText(kDevice, DeviceTitle(d.field->device));
-    row->setText(kPage, FieldPage(*d.field));
-    row->setText(kCaption, d.field->caption);
-    row->setText(kCurrent, ReadableValue(*d.field, d.current));
-    row->setText(kOther, ReadableValue(*d.field, d.other));
+    row->setText(kPage, ShownText(FieldPage(*d.field)));
+    row->setText(kCaption, ShownText(d.field->caption));
+    row->setText(kCurrent, ShownReadableValue(*d.field, d.current));
+    row->setText(kOther, ShownReadableValue(*d.field, d.other));
     row->setText(kKey, d.field->key);
     row->setCheckState(kDevice, Qt::Unchecked);
     row->setData(kDevice, Qt::UserRole, int(i));
@@ -229,10 +231,10 @@ void CompareDialog::fillPages() {
   const QString chosen = page_->currentIndex() > 0 ? page_->currentText() : QString();
   const QVariant device = device_->currentData();
   page_->clear();
-  page_->addItem(QStringLiteral("Wszystkie"));
+  page_->addItem(tr("Wszystkie"));
   for (const FieldDifference &d : found_) {
     if (device.isValid() && int(d.field->device) != device.toInt()) continue;
-    const QString page = FieldPage(*d.field);
+    const QString page = ShownText(FieldPage(*d.field));
     if (page_->findText(page) < 0) page_->addItem(page);
   }
   page_->setCurrentIndex(qMax(0, page_->findText(chosen)));
@@ -245,7 +247,7 @@ void CompareDialog::applyFilters() {
     QTreeWidgetItem *row = rows_->topLevelItem(i);
     const Field &f = *found_[row->data(kDevice, Qt::UserRole).toInt()].field;
     const bool shown = (!device.isValid() || int(f.device) == device.toInt()) &&
-                       (page.isEmpty() || FieldPage(f) == page);
+                       (page.isEmpty() || ShownText(FieldPage(f)) == page);
     row->setHidden(!shown);
   }
   showCount();
@@ -259,8 +261,8 @@ void CompareDialog::showCount() {
     ++shown;
     ticked += row->checkState(kDevice) == Qt::Checked;
   }
-  count_->setText(found_.empty() ? QStringLiteral("Brak różnic")
-                                 : QStringLiteral("Różnic: %1 (pokazane: %2, zaznaczone: %3)")
+  count_->setText(found_.empty() ? tr("Brak różnic")
+                                 : tr("Różnic: %1 (pokazane: %2, zaznaczone: %3)")
                                        .arg(found_.size())
                                        .arg(shown)
                                        .arg(ticked));
@@ -285,12 +287,12 @@ QStringList CompareDialog::applyTicked() {
       chosen.push_back(found_[row->data(kDevice, Qt::UserRole).toInt()]);
   }
   if (chosen.empty()) return {};
-  const QString what = other_ ? QStringLiteral("wartości z porównania")
-                              : QStringLiteral("wycofanie zmian z porównania");
+  const QString what = other_ ? tr("wartości z porównania")
+                              : tr("wycofanie zmian z porównania");
   const QStringList refusals = services_.apply(chosen, what);
   refusals_->setStyleSheet(QStringLiteral("color: #a00000"));
   refusals_->setText(refusals.isEmpty() ? QString()
-                                        : QStringLiteral("Nie przyjęto:\n") + refusals.join(u'\n'));
+                                        : tr("Nie przyjęto:\n") + refusals.join(u'\n'));
   refusals_->setVisible(!refusals.isEmpty());
   Q_EMIT applied();
   compareAgain();

@@ -294,7 +294,7 @@ void MainWindow::saveReport() {
   if (path.isEmpty()) return;
   // A report never takes the place of the configuration it is made from.
   if (SameFile(path, file_.currentFileName)) {
-    dialogs_.showError(this, QStringLiteral("Raport zastąpiłby otwarty plik konfiguracji %1. Wybierz inną nazwę.")
+    dialogs_.showError(this, QCoreApplication::translate("MainWindow", "Raport zastąpiłby otwarty plik konfiguracji %1. Wybierz inną nazwę.")
                                  .arg(QDir::toNativeSeparators(file_.currentFileName)));
     return;
   }

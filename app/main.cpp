@@ -72,13 +72,19 @@ int main(int argc, char **argv) {
   QStringList raw;
   for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
   if (const vr8::CommandLine early = vr8::ParseCommandLine(raw); early.help || early.version) {
+    // A core application (no display) holds the help's language.
+    QCoreApplication core(argc, argv);
+    if (early.help) vr8::InstallLanguage(core, vr8::HelpLanguage(early, vr8::StoredLanguage()));
     vr8::print(stdout, early.help ? vr8::CommandLineHelp() : vr8::CommandLineVersion());
     return 0;
   }
   QApplication app(argc, argv);
   const vr8::CommandLine line = vr8::ParseCommandLine(app.arguments());
   if (!line.error.isEmpty()) {
-    vr8::print(stderr, line.error + u'\n' + vr8::CommandLineHelp());
+    // Told in the help's language, and parsed again in it (Qt's own reasons too).
+    vr8::InstallLanguage(app, vr8::HelpLanguage(line, vr8::StoredLanguage()));
+    const vr8::CommandLine told = vr8::ParseCommandLine(app.arguments());
+    vr8::print(stderr, told.error + u'\n' + vr8::CommandLineHelp());
     return 2;
   }
   // The program's texts and Qt's own buttons and dialogs in one language.

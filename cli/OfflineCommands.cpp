@@ -7,9 +7,11 @@
 #include "images/ConfigFile.h"
 #include "images/Field.h"
 #include "images/SafeSave.h"
+#include "app/ProgramLanguage.h"
 #include "report/ReportFiles.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 
@@ -151,12 +153,27 @@ int CmdDecodeEvents(const QStringList &args) {
   return kExitDone;
 }
 
+// Takes "--lang CODE" (anywhere) out of `args`: the code, "pl" when not
+// given, empty when the option lacks its value.
+QString TakeLanguageOption(QStringList &args) {
+  const qsizetype at = args.indexOf(QStringLiteral("--lang"));
+  if (at < 0) return kPolish;
+  const QString code = args.value(at + 1);
+  args.remove(at, qMin<qsizetype>(2, args.size() - at));
+  return code;
+}
+
 int CmdReport(const QStringList &given) {
-  const char *usage = "usage: vr8q2-cli report FILE --pdf OUT | --html OUT [--show-secrets]";
+  const char *usage =
+      "usage: vr8q2-cli report FILE --pdf OUT | --html OUT [--show-secrets] [--lang pl|en]";
   QStringList args = given;
   ReportOptions options;
   options.showSecrets = args.removeAll(QStringLiteral("--show-secrets")) > 0;
+  const QString language = TakeLanguageOption(args);
+  if (!IsProgramLanguage(language)) return fail(usage);
   if (args.size() != 3 || (args[1] != u"--pdf" && args[1] != u"--html")) return fail(usage);
+  // The report in English: the program's English catalogues, for this command only.
+  if (language == kEnglish) InstallLanguage(*QCoreApplication::instance(), kEnglish);
   if (SameFile(args[0], args[2]))
     return fail(QStringLiteral("the report would overwrite its input %1; name another file")
                     .arg(args[0]));

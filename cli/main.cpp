@@ -29,6 +29,7 @@ const char *kUsage =
     "  report FILE --pdf OUT | --html OUT [--show-secrets]\n"
     "                              every setting by device and page, pending edits marked;\n"
     "                              passwords, PINs and keys masked unless --show-secrets\n"
+    "                              [--lang pl|en]: the report's language, Polish by default\n"
     "\n"
     "Link commands:\n"
     "  vr8q2-cli [--serial DEVICE | --listen PORT [--bind ADDR]] [--timeout SECONDS]\n"

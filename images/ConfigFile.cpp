@@ -30,7 +30,7 @@ FileResult SaveImages(const DeviceModel &model, const QString &path) {
   appendImage(data, model.ModuleImage);
 
   if (const FileResult saved = SaveFileSafely(path, data); !saved)
-    return FileResult::failure(QStringLiteral("Nie można zapisać pliku %1: %2")
+    return FileResult::failure(QCoreApplication::translate("ConfigFile", "Nie można zapisać pliku %1: %2")
                                    .arg(QDir::toNativeSeparators(path), saved.error));
   return {};
 }
@@ -41,12 +41,12 @@ FileResult LoadImages(DeviceModel &model, const QString &path) {
   QString why = NotARegularFile(path);
   if (why.isEmpty() && !file.open(QIODevice::ReadOnly)) why = file.errorString();
   if (!why.isEmpty())
-    return FileResult::failure(QStringLiteral("Nie można otworzyć pliku %1: %2")
+    return FileResult::failure(QCoreApplication::translate("ConfigFile", "Nie można otworzyć pliku %1: %2")
                                    .arg(QDir::toNativeSeparators(path), why));
   const QByteArray data = file.read(kConfigFileSize);
   if (data.size() < kConfigFileSize)
     return FileResult::failure(
-        QStringLiteral("Plik %1 nie jest plikiem konfiguracji (%2 bajtów zamiast %3).")
+        QCoreApplication::translate("ConfigFile", "Plik %1 nie jest plikiem konfiguracji (%2 bajtów zamiast %3).")
             .arg(QDir::toNativeSeparators(path))
             .arg(data.size())
             .arg(kConfigFileSize));

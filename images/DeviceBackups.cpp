@@ -2,6 +2,7 @@
 
 #include "images/Field.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -48,8 +49,11 @@ QString BackupFolder(const QString &dataFolder) {
   return QDir(dataFolder).filePath(QStringLiteral("Kopie zapasowe"));
 }
 
+// Translated where a translator is installed (the desktop in English); the
+// command-line tool installs none and keeps the Polish words.
 QString DeviceWord(Device device) {
-  return device == Device::Panel ? QStringLiteral("centrala") : QStringLiteral("moduł");
+  return device == Device::Panel ? QCoreApplication::translate("DeviceBackups", "centrala")
+                                 : QCoreApplication::translate("DeviceBackups", "moduł");
 }
 
 QString DeviceIdentifier(const DeviceModel &model, Device device) {
@@ -57,7 +61,13 @@ QString DeviceIdentifier(const DeviceModel &model, Device device) {
   return field ? ShowField(model, *field, true).trimmed() : QString();
 }
 
-QString BackupKindWords(BackupKind kind) { return kindWord(kind).replace(u'-', u' '); }
+QString BackupKindWords(BackupKind kind) {
+  switch (kind) {
+    case BackupKind::AfterRead: return QCoreApplication::translate("DeviceBackups", "po odczycie");
+    case BackupKind::BeforeWrite: return QCoreApplication::translate("DeviceBackups", "przed zapisem");
+    default: return {};
+  }
+}
 
 QString BackupFileName(Device device, const QString &identifier, const QDateTime &when,
                        BackupKind kind) {
@@ -120,7 +130,7 @@ FileResult WriteBackup(const DeviceModel &model, Device device, const QString &f
                        const QDateTime &when, QString *writtenPath, int kept, BackupKind kind) {
   if (!QDir().mkpath(folder))
     return FileResult::failure(
-        QStringLiteral("Nie można utworzyć folderu kopii zapasowych %1.").arg(folder));
+        QCoreApplication::translate("DeviceBackups", "Nie można utworzyć folderu kopii zapasowych %1.").arg(folder));
   const QString identifier = DeviceIdentifier(model, device);
   const QString name = BackupFileName(device, identifier, when, kind);
   QString path = QDir(folder).filePath(name);

@@ -1,5 +1,6 @@
 #include "images/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -30,19 +31,20 @@ bool syncToDisk(QSaveFile &file) {
 #endif
 }
 
-// The system's reason for a failed write, in Polish where the installer is
-// likely to meet it, otherwise as the system words it.
+// The system's reason for a failed write, in the program's language where
+// the installer is likely to meet it (Polish in the command-line tool, which
+// installs no translator), otherwise as the system words it.
 QString systemReason(int code) {
   switch (code) {
-    case ENOSPC: return QStringLiteral("brak miejsca na dysku");
+    case ENOSPC: return QCoreApplication::translate("SafeSave", "brak miejsca na dysku");
 #ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("wyczerpany przydział miejsca na dysku");
+    case EDQUOT: return QCoreApplication::translate("SafeSave", "wyczerpany przydział miejsca na dysku");
 #endif
-    case EFBIG: return QStringLiteral("plik przekracza dozwolony rozmiar");
-    case EROFS: return QStringLiteral("dysk jest tylko do odczytu");
+    case EFBIG: return QCoreApplication::translate("SafeSave", "plik przekracza dozwolony rozmiar");
+    case EROFS: return QCoreApplication::translate("SafeSave", "dysk jest tylko do odczytu");
     case EACCES:
-    case EPERM: return QStringLiteral("brak uprawnień");
-    case EIO: return QStringLiteral("błąd odczytu lub zapisu na dysku");
+    case EPERM: return QCoreApplication::translate("SafeSave", "brak uprawnień");
+    case EIO: return QCoreApplication::translate("SafeSave", "błąd odczytu lub zapisu na dysku");
     default: return QString::fromLocal8Bit(std::strerror(code));
   }
 }
@@ -52,7 +54,7 @@ QString systemReason(int code) {
 QString NotARegularFile(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists() || info.isFile()) return {};
-  return QStringLiteral("to nie jest zwykły plik, lecz folder, potok lub urządzenie");
+  return QCoreApplication::translate("SafeSave", "to nie jest zwykły plik, lecz folder, potok lub urządzenie");
 }
 
 FileResult SaveFileSafely(const QString &path, const QByteArray &data) {

@@ -1,5 +1,6 @@
 #include "images/ShownTexts.h"
 
+#include "images/ConfigCompare.h"
 #include "images/Field.h"
 
 #include <QCoreApplication>
@@ -63,13 +64,18 @@ QString translated(const QString &polish) {
   return QCoreApplication::translate("Field", polish.toUtf8().constData());
 }
 
-// A part of a joined caption: as a whole, or a row label with the mark of a
-// remote arming after it ("U1 (zdal.)").
+// A part of a joined caption: as a whole; a row label with the mark of a
+// remote user after it ("U1 (zdal.)"); or a caption whose colon the
+// catalogue does not have ("Numer telefonu:").
 QString shownPart(const QString &polish) {
   static const QString kRemoteMark = QStringLiteral(" (zdal.)");
-  const QString whole = translated(polish);
-  if (whole != polish || !polish.endsWith(kRemoteMark)) return whole;
-  return translated(polish.chopped(kRemoteMark.size())) + translated(kRemoteMark);
+  if (const QString whole = translated(polish); whole != polish) return whole;
+  if (polish.endsWith(kRemoteMark))
+    return translated(polish.chopped(kRemoteMark.size())) + translated(kRemoteMark);
+  const QString bare = PlainCaption(polish);
+  if (bare.isEmpty() || !polish.trimmed().endsWith(u':')) return polish;
+  const qsizetype at = polish.indexOf(bare);
+  return polish.left(at) + translated(bare) + polish.mid(at + bare.size());
 }
 
 }  // namespace
@@ -102,6 +108,23 @@ QString ShownValue(const Field &field, const QString &polish) {
 QString StoredValue(const Field &field, const QString &shown) {
   if (field.mask.isEmpty()) return shown;
   return moveSlots(ShownMask(field), field.mask, shown);
+}
+
+QString ShownReadableValue(const Field &field, const QString &polish) {
+  switch (field.control) {
+    case Control::CheckBox:
+      return polish == u"1"   ? QCoreApplication::translate("FieldValue", "tak")
+             : polish == u"0" ? QCoreApplication::translate("FieldValue", "nie")
+                              : polish;
+    case Control::RadioGroup:
+    case Control::ComboBox: return ShownText(ReadableValue(field, polish));
+    default: break;
+  }
+  static const QString kSeconds = QStringLiteral(" sek.");
+  const QString shown = ShownValue(field, polish);
+  // Only a number in seconds: a name may end in the same letters.
+  if (!shown.endsWith(kSeconds) || field.keys != KeyFilter::Digits) return shown;
+  return shown.chopped(kSeconds.size()) + u' ' + ShownText(kSeconds.trimmed());
 }
 
 }  // namespace vr8

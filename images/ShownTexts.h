@@ -25,4 +25,9 @@ QString ShownMask(const Field &field);
 QString ShownValue(const Field &field, const QString &polish);
 QString StoredValue(const Field &field, const QString &shown);
 
+// A value as a person reads it outside its control (the compare dialog, the
+// report): a check box's tak/nie and a list's item in the program's
+// language, a masked value in its words, seconds in the language's unit.
+QString ShownReadableValue(const Field &field, const QString &polish);
+
 }  // namespace vr8

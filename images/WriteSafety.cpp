@@ -5,6 +5,8 @@
 #include "module/ModuleMap.h"
 #include "panel/PanelMap.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vr8 {
@@ -44,7 +46,8 @@ std::vector<Device> UnseenDevices(const DeviceModel &model, const SeenMemory &se
 QString UnseenWriteQuestion(const std::vector<Device> &devices) {
   QStringList words;
   for (Device d : devices) words << DeviceWord(d);
-  return QStringLiteral(
+  // Translated in the desktop program; the command-line tool keeps it Polish.
+  return QCoreApplication::translate("WriteSafety",
              "Konfiguracja (%1) nie została odczytana z urządzenia.\r"
              "Zapis zastąpi ustawienia urządzenia tym, co jest w programie;\r"
              "czego nie wpisano, zostanie zapisane jako zera.\r\r"

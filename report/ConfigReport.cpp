@@ -3,6 +3,7 @@
 #include "images/ConfigCompare.h"
 #include "images/Accessors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <vector>
@@ -12,6 +13,9 @@ namespace {
 
 QString Html(const QString &text) { return text.toHtmlEscaped(); }
 
+// The report's own texts in the program's language.
+QString Tr(const char *polish) { return QCoreApplication::translate("Report", polish); }
+
 // A value, and for a pending edit the star, the changed colour and what the
 // device holds beneath it. An empty setting reads "—"; an empty grid cell stays blank.
 // A grid's cells keep their value on one line (an input's name, a code).
@@ -19,8 +23,9 @@ QString Cell(const ReportCell &cell, bool setting) {
   QString value = cell.value.isEmpty() && setting ? QStringLiteral("—") : Html(cell.value);
   const QString td = setting ? QStringLiteral("<td") : QStringLiteral("<td nowrap");
   if (!cell.pending) return td + QStringLiteral(">%1</td>").arg(value);
-  value += QStringLiteral(" <b>*</b><br><i>w urządzeniu: %1</i>")
-               .arg(cell.deviceValue.isEmpty() ? QStringLiteral("—") : Html(cell.deviceValue));
+  const QString device = Tr(QT_TRANSLATE_NOOP("Report", "w urządzeniu: %1"))
+                             .arg(cell.deviceValue.isEmpty() ? QStringLiteral("—") : Html(cell.deviceValue));
+  value += QStringLiteral(" <b>*</b><br><i>%1</i>").arg(device);
   return td + QStringLiteral(" bgcolor=\"#%1\">%2</td>")
       .arg(kChangedColourRgb, 6, 16, QLatin1Char('0'))
       .arg(value);
@@ -69,33 +74,42 @@ QString Table(const ReportTable &table, const QString &page) {
 
 }  // namespace
 
+QString ReportTitle() { return Tr(QT_TRANSLATE_NOOP("Report", "Konfiguracja VR8Q2")); }
+
 QString ConfigurationReportHtml(const DeviceModel &model, const QString &source,
                                 const QDateTime &when, const ReportOptions &options) {
   const int pending = int(PendingEdits(model).size());
+  const QString title = Html(ReportTitle());
   QString html = QStringLiteral(
-      "<html><head><meta charset=\"utf-8\"><title>Konfiguracja VR8Q2</title></head><body>\n"
-      "<h1>Konfiguracja VR8Q2</h1>\n<p>");
-  html += QStringLiteral("Konfiguracja: %1<br>\n")
-              .arg(Html(source.isEmpty() ? QStringLiteral("(nie zapisana)") : source));
-  html += QStringLiteral("Sporządzono: %1<br>\n")
-              .arg(QLocale(QLocale::Polish).toString(when, QStringLiteral("yyyy-MM-dd HH:mm")));
-  html += pending ? QStringLiteral("Zmiany nie zapisane w urządzeniach: %1, oznaczone * i kolorem; "
-                                   "pod wartością ta, którą ma urządzenie.")
+      "<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
+      "<h1>%1</h1>\n<p>").arg(title);
+  html += Html(Tr(QT_TRANSLATE_NOOP("Report", "Konfiguracja: %1")))
+              .arg(Html(source.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Report", "(nie zapisana)")) : source)) +
+          QStringLiteral("<br>\n");
+  html += Html(Tr(QT_TRANSLATE_NOOP("Report", "Sporządzono: %1")))
+              .arg(QLocale(QLocale::Polish).toString(when, QStringLiteral("yyyy-MM-dd HH:mm"))) +
+          QStringLiteral("<br>\n");
+  html += pending ? Html(Tr(QT_TRANSLATE_NOOP("Report", "Zmiany nie zapisane w urządzeniach: %1, "
+                                                        "oznaczone * i kolorem; pod wartością ta, "
+                                                        "którą ma urządzenie.")))
                         .arg(pending)
-                  : QStringLiteral("Brak zmian nie zapisanych w urządzeniach.");
+                  : Html(Tr(QT_TRANSLATE_NOOP("Report", "Brak zmian nie zapisanych w urządzeniach.")));
   if (!options.showSecrets)
-    html += QStringLiteral("<br>\nHasła, kody PIN i klucze są ukryte (%1).")
+    html += QStringLiteral("<br>\n") +
+            Html(Tr(QT_TRANSLATE_NOOP("Report", "Hasła, kody PIN i klucze są ukryte (%1).")))
                 .arg(QString::fromUtf16(kMaskedSecret));
-  html += QStringLiteral("<br>\nPominięto puste pozycje: zdarzenia SMS bez kodu, telefony bez numeru, "
-                         "użytkowników bez nazwy i hasła, zdarzenia bez kodów, komendy SMS bez treści.");
+  html += QStringLiteral("<br>\n") +
+          Html(Tr(QT_TRANSLATE_NOOP("Report", "Pominięto puste pozycje: zdarzenia SMS bez kodu, "
+                                              "telefony bez numeru, użytkowników bez nazwy i hasła, "
+                                              "zdarzenia bez kodów, komendy SMS bez treści.")));
   html += QStringLiteral("</p>\n");
   Device shown = Device::Module;
   bool first = true;
   for (const ReportPage &page : BuildReport(model, options)) {
     if (first || page.device != shown)
-      html += QStringLiteral("<h2>%1</h2>\n").arg(page.device == Device::Panel
-                                                      ? QStringLiteral("Centrala VR8+")
-                                                      : QStringLiteral("Moduł Q2+"));
+      html += QStringLiteral("<h2>%1</h2>\n")
+                  .arg(Html(page.device == Device::Panel ? Tr(QT_TRANSLATE_NOOP("Report", "Centrala VR8+"))
+                                                         : Tr(QT_TRANSLATE_NOOP("Report", "Moduł Q2+"))));
     first = false;
     shown = page.device;
     html += QStringLiteral("<h3>%1</h3>\n").arg(Html(page.name));

@@ -11,7 +11,12 @@ namespace vr8 {
 // by device and page, every row labelled, no empty slot, secrets masked
 // unless `options` shows them; a pending edit is marked and shows the value
 // the device holds beneath it. `source` names the configuration (its file).
+// The texts are in the program's language: Polish where no translator is
+// installed (the command-line tool without --lang).
 QString ConfigurationReportHtml(const DeviceModel &model, const QString &source,
                                 const QDateTime &when, const ReportOptions &options = {});
+
+// The report's title, in the program's language.
+QString ReportTitle();
 
 }  // namespace vr8

@@ -4,6 +4,7 @@
 #include "report/ConfigReport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QPageSize>
@@ -25,7 +26,7 @@ QString WriteReport(const DeviceModel &model, const QString &source, const QStri
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    pdf.setTitle(QStringLiteral("Konfiguracja VR8Q2"));
+    pdf.setTitle(ReportTitle());
     pdf.setCreator(QStringLiteral("VR8Q2"));
     QTextDocument document;
     QFont font = document.defaultFont();
@@ -35,7 +36,7 @@ QString WriteReport(const DeviceModel &model, const QString &source, const QStri
     document.print(&pdf);
   }
   if (const FileResult saved = SaveFileSafely(path, bytes); !saved)
-    return QStringLiteral("Nie można zapisać raportu %1: %2")
+    return QCoreApplication::translate("Report", "Nie można zapisać raportu %1: %2")
         .arg(QDir::toNativeSeparators(path), saved.error);
   return {};
 }

@@ -1,7 +1,9 @@
 #include "report/ReportRows.h"
 
 #include "images/ConfigCompare.h"
+#include "images/ShownTexts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <map>
@@ -15,39 +17,51 @@ namespace {
 struct RecordKind {
   Device device;
   QRegularExpression pattern;  // matches a key's start; group 1 tells the records apart
-  QString table;   // a table of its own, one row per record; empty: rows among the page's settings
-  QString column;  // that table's first header
-  QString label;   // "Stacja %1" (%1: group 1 in capitals); empty: what the caption says
+  // The texts below are translated where the report shows them (context "Report").
+  const char *table;   // a table of its own, one row per record; null: rows among the page's settings
+  const char *column;  // that table's first header
+  const char *label;   // "Stacja %1" (%1: group 1 in capitals); null: what the caption says
   const char *present;  // the record is reported when a field whose key matches holds a value; null: always
 };
 
 const std::vector<RecordKind> &RecordKinds() {
   const auto re = [](const char *pattern) { return QRegularExpression(QLatin1String(pattern)); };
   static const std::vector<RecordKind> kinds = {
-      {Device::Panel, re(R"(^panel\.input(\d+)\.)"), QStringLiteral("Wejścia"),
-       QStringLiteral("Nr"), QStringLiteral("%1"), nullptr},
-      {Device::Panel, re(R"(^panel\.(user\w+|service)\.)"), QStringLiteral("Użytkownicy i hasła"),
-       QStringLiteral("Użytkownik"), {}, R"(\.(name|password)$)"},
-      {Device::Panel, re(R"(^panel\.output(\d+)\.)"), {}, {}, QStringLiteral("Wyjście %1"), nullptr},
-      {Device::Panel, re(R"(^panel\.station(\d+)\.)"), {}, {}, QStringLiteral("Stacja %1"), nullptr},
-      {Device::Panel, re(R"(^panel\.code\.input(\d+)\.)"), QStringLiteral("Kody zdarzeń wejść"),
-       QStringLiteral("Wejście"), QStringLiteral("%1"), "."},
+      {Device::Panel, re(R"(^panel\.input(\d+)\.)"), QT_TRANSLATE_NOOP("Report", "Wejścia"),
+       QT_TRANSLATE_NOOP("Report", "Nr"), "%1", nullptr},
+      {Device::Panel, re(R"(^panel\.(user\w+|service)\.)"),
+       QT_TRANSLATE_NOOP("Report", "Użytkownicy i hasła"), QT_TRANSLATE_NOOP("Report", "Użytkownik"),
+       nullptr, R"(\.(name|password)$)"},
+      {Device::Panel, re(R"(^panel\.output(\d+)\.)"), nullptr, nullptr,
+       QT_TRANSLATE_NOOP("Report", "Wyjście %1"), nullptr},
+      {Device::Panel, re(R"(^panel\.station(\d+)\.)"), nullptr, nullptr,
+       QT_TRANSLATE_NOOP("Report", "Stacja %1"), nullptr},
+      {Device::Panel, re(R"(^panel\.code\.input(\d+)\.)"),
+       QT_TRANSLATE_NOOP("Report", "Kody zdarzeń wejść"), QT_TRANSLATE_NOOP("Report", "Wejście"), "%1",
+       "."},
       {Device::Panel, re(R"(^panel\.code\.(user\d+|master)\.)"),
-       QStringLiteral("Kody użytkowników"), QStringLiteral("Użytkownik"), {}, "."},
+       QT_TRANSLATE_NOOP("Report", "Kody użytkowników"), QT_TRANSLATE_NOOP("Report", "Użytkownik"),
+       nullptr, "."},
       {Device::Panel, re(R"(^panel\.code\.(remoteuser\d+|remotemaster)\.)"),
-       QStringLiteral("Kody użytkowników zdalnych"), QStringLiteral("Użytkownik"), {}, "."},
-      {Device::Panel, re(R"(^panel\.code\.(\w+)\.)"), QStringLiteral("Kody pozostałych zdarzeń"),
-       QStringLiteral("Zdarzenie"), {}, "."},
-      {Device::Module, re(R"(^module\.station(\d+)\.)"), {}, {}, QStringLiteral("Stacja %1"), nullptr},
+       QT_TRANSLATE_NOOP("Report", "Kody użytkowników zdalnych"),
+       QT_TRANSLATE_NOOP("Report", "Użytkownik"), nullptr, "."},
+      {Device::Panel, re(R"(^panel\.code\.(\w+)\.)"),
+       QT_TRANSLATE_NOOP("Report", "Kody pozostałych zdarzeń"), QT_TRANSLATE_NOOP("Report", "Zdarzenie"),
+       nullptr, "."},
+      {Device::Module, re(R"(^module\.station(\d+)\.)"), nullptr, nullptr,
+       QT_TRANSLATE_NOOP("Report", "Stacja %1"), nullptr},
       {Device::Module, re(R"(^module\.(?:phone|smsconfirm)\.(\w+)$)"),
-       QStringLiteral("Telefony do powiadamiania"), QStringLiteral("Telefon"),
-       QStringLiteral("%1"), R"(^module\.phone\.)"},
-      {Device::Module, re(R"(^module\.smsevent(\d+)\.)"), QStringLiteral("Zdarzenia SMS"),
-       QStringLiteral("Nr"), QStringLiteral("%1"), R"(\.code$)"},
-      {Device::Module, re(R"(^module\.smscontrol(\d+)\.)"), {}, {}, {}, R"(\.text$)"},
+       QT_TRANSLATE_NOOP("Report", "Telefony do powiadamiania"), QT_TRANSLATE_NOOP("Report", "Telefon"),
+       "%1", R"(^module\.phone\.)"},
+      {Device::Module, re(R"(^module\.smsevent(\d+)\.)"), QT_TRANSLATE_NOOP("Report", "Zdarzenia SMS"),
+       QT_TRANSLATE_NOOP("Report", "Nr"), "%1", R"(\.code$)"},
+      {Device::Module, re(R"(^module\.smscontrol(\d+)\.)"), nullptr, nullptr, nullptr, R"(\.text$)"},
   };
   return kinds;
 }
+
+// The report's own texts in the program's language.
+QString Tr(const char *polish) { return QCoreApplication::translate("Report", polish); }
 
 struct RecordMatch {
   const RecordKind *kind = nullptr;
@@ -76,42 +90,43 @@ bool Reported(const DeviceModel &model, const Field &f) {
   }
 }
 
-QString WithoutColon(QString text) {
-  text = text.trimmed();
-  while (text.endsWith(u':')) text = text.chopped(1).trimmed();
-  return text;
-}
-
 // Captions that lean on their group box on the page ("Co:" under
 // "Transmisje testowe") or name no setting ("Stacja 1:" over an SMS format).
 QString CaptionInContext(const Field &f) {
-  static const std::map<QString, QString> kContext = {
-      {QStringLiteral("panel.monitoring.testperiod"), QStringLiteral("Transmisje testowe: co")},
+  static const std::map<QString, const char *> kContext = {
+      {QStringLiteral("panel.monitoring.testperiod"), QT_TRANSLATE_NOOP("Report", "Transmisje testowe: co")},
       {QStringLiteral("panel.monitoring.armedtestperiod"),
-       QStringLiteral("Transmisje testowe: gdy czuwa")},
-      {QStringLiteral("panel.monitoring.testtime"), QStringLiteral("Transmisje testowe: o godzinie")},
-      {QStringLiteral("module.update.period"), QStringLiteral("Sprawdzaj aktualizację co (dni)")},
+       QT_TRANSLATE_NOOP("Report", "Transmisje testowe: gdy czuwa")},
+      {QStringLiteral("panel.monitoring.testtime"),
+       QT_TRANSLATE_NOOP("Report", "Transmisje testowe: o godzinie")},
+      {QStringLiteral("module.update.period"),
+       QT_TRANSLATE_NOOP("Report", "Sprawdzaj aktualizację co (dni)")},
       {QStringLiteral("module.update.afterrestart"),
-       QStringLiteral("Sprawdzaj aktualizację po każdym restarcie")},
+       QT_TRANSLATE_NOOP("Report", "Sprawdzaj aktualizację po każdym restarcie")},
   };
-  if (f.key.endsWith(QLatin1String(".smsformat"))) return QStringLiteral("Format SMS");
+  if (f.key.endsWith(QLatin1String(".smsformat"))) return Tr(QT_TRANSLATE_NOOP("Report", "Format SMS"));
   const auto found = kContext.find(f.key);
-  return found == kContext.end() ? QString() : found->second;
+  return found == kContext.end() ? QString() : Tr(found->second);
 }
 
-// A caption as a row's label: no trailing colon, no station number after it
-// ("Format transmisji: 1:"), the group's words where the caption needs them.
+// A caption as a row's label, in the program's language: no trailing colon,
+// no station number after it ("Format transmisji: 1:"), the group's words
+// where the caption needs them.
 QString SettingCaption(const Field &f) {
   if (const QString context = CaptionInContext(f); !context.isEmpty()) return context;
   static const QRegularExpression number(QStringLiteral(R"(:\s*\d+$)"));
-  return WithoutColon(WithoutColon(f.caption).remove(number));
+  // The whole caption as the page shows it, else the caption without its number.
+  if (const QString whole = ShownText(f.caption); whole != f.caption)
+    return PlainCaption(PlainCaption(whole).remove(number));
+  return ShownText(PlainCaption(PlainCaption(f.caption).remove(number)));
 }
 
-// "1: Nazwa wejścia", "U1 (zdal.): Zał.": the record's part and the setting's.
+// "1: Nazwa wejścia", "U1 (zdal.): Zał.": the record's part and the setting's,
+// each in the program's language as the grids show them.
 std::pair<QString, QString> SplitCaption(const QString &caption) {
   const int at = caption.lastIndexOf(QLatin1String(": "));
-  if (at < 0) return {QString(), WithoutColon(caption)};
-  return {caption.left(at).trimmed(), WithoutColon(caption.mid(at + 2))};
+  if (at < 0) return {QString(), PlainCaption(ShownText(caption))};
+  return {ShownText(caption.left(at).trimmed()), PlainCaption(ShownText(PlainCaption(caption.mid(at + 2))))};
 }
 
 // The grids' check marks ("R", recipients, SMS confirmation) read as the grids draw them.
@@ -124,7 +139,7 @@ QString ReportValue(const Field &f, const QString &shown, const ReportOptions &o
   if (IsSecretField(f) && !options.showSecrets && !shown.trimmed().isEmpty())
     return QString::fromUtf16(kMaskedSecret);
   if (IsMark(f)) return shown == u"1" ? QStringLiteral("X") : QString();
-  return ReadableValue(f, shown).trimmed();
+  return ShownReadableValue(f, shown).trimmed();
 }
 
 ReportCell CellOf(const DeviceModel &model, const Field &f, const ReportOptions &options) {
@@ -156,10 +171,10 @@ std::set<RecordId> EmptyRecords(const DeviceModel &model) {
 
 QString SettingLabel(const RecordMatch &m, const Field &f) {
   const QString caption = SettingCaption(f);
-  if (!m.kind || m.kind->label.isEmpty()) return caption;
+  if (!m.kind || !m.kind->label) return caption;
   // "Stacja monitorująca 1" names its station already.
   if (caption.endsWith(u' ' + m.id)) return caption;
-  return m.kind->label.arg(m.id.toUpper()) + QStringLiteral(": ") + caption;
+  return Tr(m.kind->label).arg(m.id.toUpper()) + QStringLiteral(": ") + caption;
 }
 
 // Builds one page: its settings first, then its record tables.
@@ -167,14 +182,15 @@ class PageBuilder {
 public:
   PageBuilder(const DeviceModel &model, const ReportOptions &options, const std::set<RecordId> &empty)
       : model_(model), options_(options), empty_(empty) {
-    settings_.headers = QStringList{QStringLiteral("Ustawienie"), QStringLiteral("Wartość")};
+    settings_.headers = QStringList{QCoreApplication::translate("Report", "Ustawienie"),
+                                    QCoreApplication::translate("Report", "Wartość")};
   }
 
   void add(const Field &f) {
     if (!Reported(model_, f)) return;
     const RecordMatch m = MatchRecord(f);
     if (m.kind && empty_.count({m.kind, m.id})) return;
-    if (m.kind && !m.kind->table.isEmpty()) {
+    if (m.kind && m.kind->table) {
       addToTable(m, f);
       return;
     }
@@ -209,7 +225,7 @@ private:
     }
     auto row = grid.rows.find(m.id);
     if (row == grid.rows.end()) {
-      const QString label = m.kind->label.isEmpty() ? prefix : m.kind->label.arg(m.id.toUpper());
+      const QString label = m.kind->label ? Tr(m.kind->label).arg(m.id.toUpper()) : prefix;
       row = grid.rows.emplace(m.id, int(grid.table.rows.size())).first;
       grid.table.rows.push_back({label, {}});
     }
@@ -221,7 +237,7 @@ private:
   Grid &gridOf(const RecordKind &kind) {
     for (Grid &grid : grids_)
       if (grid.kind == &kind) return grid;
-    grids_.push_back({&kind, {kind.table, QStringList{kind.column}, {}}, {}, {}});
+    grids_.push_back({&kind, {Tr(kind.table), QStringList{Tr(kind.column)}, {}}, {}, {}});
     return grids_.back();
   }
 
@@ -251,7 +267,7 @@ std::vector<ReportPage> BuildReport(const DeviceModel &model, const ReportOption
       PageBuilder builder(model, options, empty);
       for (const Field &f : AllFields())
         if (f.device == device && FieldPage(f) == name) builder.add(f);
-      pages.push_back({device, name, builder.tables()});
+      pages.push_back({device, ShownText(name), builder.tables()});
     }
   }
   return pages;

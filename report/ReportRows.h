@@ -27,8 +27,9 @@ struct ReportRow {
   std::vector<ReportCell> cells;
 };
 
-// A table of a report page. The page's own settings come in a table with no
-// title and the headers "Ustawienie", "Wartość"; the records of a grid (inputs,
+// A table of a report page, its texts in the program's language. The page's
+// own settings come in a table with no title and the headers "Ustawienie",
+// "Wartość"; the records of a grid (inputs,
 // SMS events, codes...) in a table of their own, one row per record that
 // holds something.
 struct ReportTable {

@@ -79,6 +79,54 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Nieznany język: %1 (pl albo en).</source>
+        <translation>Unknown language: %1 (pl or en).</translation>
+    </message>
+    <message>
+        <source>Można otworzyć tylko jeden plik naraz.</source>
+        <translation>Only one file can be opened at a time.</translation>
+    </message>
+    <message>
+        <source>Użycie: vr8q2 [/vxqt] [--demo] [--lang pl|en] [PLIK]
+Konfiguracja centrali alarmowej VR8 i modułu GPRS Q2.
+
+  PLIK           otwiera plik konfiguracji (.r8j)
+  --demo         uruchamia program z symulowanymi urządzeniami
+  --lang pl|en   język programu w tym uruchomieniu (Polish/English)
+  /vxqt          tryb serwisowy (tylko jako pierwszy argument)
+  -h, --help     wypisuje ten opis i kończy
+  -v, --version  wypisuje wersję programu i kończy
+</source>
+        <translation>Usage: vr8q2 [/vxqt] [--demo] [--lang pl|en] [FILE]
+Configuration of the VR8 alarm panel and the Q2 GPRS module.
+
+  FILE           opens a configuration file (.r8j)
+  --demo         starts the program with simulated devices
+  --lang pl|en   the program&apos;s language for this run (Polish/English)
+  /vxqt          service mode (only as the first argument)
+  -h, --help     prints this description and ends
+  -v, --version  prints the program&apos;s version and ends
+</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest plikiem konfiguracji (%2 bajtów zamiast %3).</source>
+        <translation>The file %1 is not a configuration file (%2 bytes instead of %3).</translation>
+    </message>
+</context>
+<context>
     <name>ControlHints</name>
     <message>
         <source>Tekst SMS modułu: polskie litery są pomijane przy pisaniu.</source>
@@ -98,6 +146,29 @@
     <message>
         <source>Demonstracja</source>
         <translation>Demonstration</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceBackups</name>
+    <message>
+        <source>centrala</source>
+        <translation>panel</translation>
+    </message>
+    <message>
+        <source>moduł</source>
+        <translation>module</translation>
+    </message>
+    <message>
+        <source>po odczycie</source>
+        <translation>after a read</translation>
+    </message>
+    <message>
+        <source>przed zapisem</source>
+        <translation>before a write</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu kopii zapasowych %1.</source>
+        <translation>Cannot create the backups folder %1.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +603,14 @@
         <source>litera &quot;%1&quot; ma w module kod znacznika danych, więc nie można jej wpisać do formatu SMS</source>
         <translation>the letter &quot;%1&quot; has the code of a data token in the module, so it cannot be typed into the SMS format</translation>
     </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -854,6 +933,10 @@ after the exit time has run out</translation>
     <message>
         <source>Raport zapisany: %1</source>
         <translation>Report saved: %1</translation>
+    </message>
+    <message>
+        <source>Raport zastąpiłby otwarty plik konfiguracji %1. Wybierz inną nazwę.</source>
+        <translation>The report would replace the open configuration file %1. Choose another name.</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1292,180 @@ after the exit time has run out</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>w urządzeniu: %1</source>
+        <translation>in the device: %1</translation>
+    </message>
+    <message>
+        <source>Konfiguracja VR8Q2</source>
+        <translation>VR8Q2 configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja: %1</source>
+        <translation>Configuration: %1</translation>
+    </message>
+    <message>
+        <source>(nie zapisana)</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>Sporządzono: %1</source>
+        <translation>Made: %1</translation>
+    </message>
+    <message>
+        <source>Zmiany nie zapisane w urządzeniach: %1, oznaczone * i kolorem; pod wartością ta, którą ma urządzenie.</source>
+        <translation>Changes not written to the devices: %1, marked * and in colour; beneath the value, the one the device holds.</translation>
+    </message>
+    <message>
+        <source>Brak zmian nie zapisanych w urządzeniach.</source>
+        <translation>No changes left unwritten to the devices.</translation>
+    </message>
+    <message>
+        <source>Hasła, kody PIN i klucze są ukryte (%1).</source>
+        <translation>Passwords, PINs and keys are hidden (%1).</translation>
+    </message>
+    <message>
+        <source>Pominięto puste pozycje: zdarzenia SMS bez kodu, telefony bez numeru, użytkowników bez nazwy i hasła, zdarzenia bez kodów, komendy SMS bez treści.</source>
+        <translation>Empty entries left out: SMS events without a code, telephones without a number, users without a name and password, events without codes, SMS commands without a text.</translation>
+    </message>
+    <message>
+        <source>Centrala VR8+</source>
+        <translation>VR8+ panel</translation>
+    </message>
+    <message>
+        <source>Moduł Q2+</source>
+        <translation>Q2+ module</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać raportu %1: %2</source>
+        <translation>Cannot save the report %1: %2</translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Użytkownicy i hasła</source>
+        <translation>Users and passwords</translation>
+    </message>
+    <message>
+        <source>Użytkownik</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Wyjście %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Stacja %1</source>
+        <translation>Station %1</translation>
+    </message>
+    <message>
+        <source>Kody zdarzeń wejść</source>
+        <translation>Input event codes</translation>
+    </message>
+    <message>
+        <source>Wejście</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Kody użytkowników</source>
+        <translation>User codes</translation>
+    </message>
+    <message>
+        <source>Kody użytkowników zdalnych</source>
+        <translation>Remote user codes</translation>
+    </message>
+    <message>
+        <source>Kody pozostałych zdarzeń</source>
+        <translation>Other event codes</translation>
+    </message>
+    <message>
+        <source>Zdarzenie</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Telefony do powiadamiania</source>
+        <translation>Telephones to notify</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Zdarzenia SMS</source>
+        <translation>SMS events</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe: co</source>
+        <translation>Test transmissions: every</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe: gdy czuwa</source>
+        <translation>Test transmissions: when armed</translation>
+    </message>
+    <message>
+        <source>Transmisje testowe: o godzinie</source>
+        <translation>Test transmissions: at</translation>
+    </message>
+    <message>
+        <source>Sprawdzaj aktualizację co (dni)</source>
+        <translation>Check for an update every (days)</translation>
+    </message>
+    <message>
+        <source>Sprawdzaj aktualizację po każdym restarcie</source>
+        <translation>Check for an update after every restart</translation>
+    </message>
+    <message>
+        <source>Format SMS</source>
+        <translation>SMS format</translation>
+    </message>
+    <message>
+        <source>Ustawienie</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>wyczerpany przydział miejsca na dysku</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>plik przekracza dozwolony rozmiar</source>
+        <translation>the file exceeds the allowed size</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>błąd odczytu lub zapisu na dysku</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik, lecz folder, potok lub urządzenie</source>
+        <translation>this is not an ordinary file but a folder, a pipe or a device</translation>
+    </message>
+</context>
+<context>
     <name>ShellPages</name>
     <message>
         <source>Brak połączenia z urządzeniami.</source>
@@ -1449,6 +1706,218 @@ This page is being prepared.</translation>
     <message>
         <source>Konfiguracja „%1” ma zmiany, których nie ma w pliku ani %2. Zapisać je w pliku?</source>
         <translation>Configuration “%1” has changes that are neither in the file nor %2. Save them to the file?</translation>
+    </message>
+</context>
+<context>
+    <name>WriteSafety</name>
+    <message>
+        <source>Konfiguracja (%1) nie została odczytana z urządzenia.<byte value="xd"/>Zapis zastąpi ustawienia urządzenia tym, co jest w programie;<byte value="xd"/>czego nie wpisano, zostanie zapisane jako zera.<byte value="xd"/><byte value="xd"/>Zapisać mimo to?</source>
+        <translation>The configuration (%1) has not been read from the device.<byte value="xd"/>Writing will replace the device&apos;s settings with what is in the program;<byte value="xd"/>what has not been entered will be written as zeros.<byte value="xd"/><byte value="xd"/>Write anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>vr8::BackupsDialog</name>
+    <message>
+        <source>Kopie zapasowe</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Kopie robione po każdym odczycie i przed każdym zapisem, w folderze:
+%1</source>
+        <translation>Backups made after every read and before every write, in the folder:
+%1</translation>
+    </message>
+    <message>
+        <source>Data i godzina</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Urządzenie</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Kopia zrobiona</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>(brak)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Nie ma jeszcze żadnej kopii.</source>
+        <translation>There are no backups yet.</translation>
+    </message>
+    <message>
+        <source>&amp;Przywróć…</source>
+        <translation>&amp;Restore…</translation>
+    </message>
+    <message>
+        <source>Porównuje kopię z bieżącą konfiguracją, z zaznaczonymi wszystkimi różnicami: po „Zastosuj zaznaczone” zapisz je w urządzeniu</source>
+        <translation>Compares the backup with the current configuration, every difference ticked: after “Apply ticked” write them to the device</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Wczytuje kopię w miejsce konfiguracji tego urządzenia; drugie urządzenie i bieżący plik zostają</source>
+        <translation>Loads the backup in place of this device&apos;s configuration; the other device and the current file stay</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vr8::CompareDialog</name>
+    <message>
+        <source>Porównanie konfiguracji</source>
+        <translation>Compare configurations</translation>
+    </message>
+    <message>
+        <source>Bieżąca konfiguracja porównana z:</source>
+        <translation>Current configuration compared with:</translation>
+    </message>
+    <message>
+        <source>Plik…</source>
+        <translation>File…</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa…</source>
+        <translation>Backup…</translation>
+    </message>
+    <message>
+        <source>Stan urządzeń</source>
+        <translation>Devices&apos; state</translation>
+    </message>
+    <message>
+        <source>To, co urządzenia mają zapisane: zmiany jeszcze nie wysłane</source>
+        <translation>What the devices hold: the changes not yet written</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Urządzenie:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Strona:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Zastosuj zaznaczone</source>
+        <translation>Apply ticked</translation>
+    </message>
+    <message>
+        <source>Zaznaczone wartości trafiają do bieżącej konfiguracji jako zmiany do wysłania; Edycja &gt; Cofnij je wycofuje</source>
+        <translation>The ticked values go into the current configuration as changes to write; Edit &gt; Undo takes them back</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>stanem urządzeń (zmiany oczekujące na zapis)</source>
+        <translation>the devices&apos; state (changes waiting to be written)</translation>
+    </message>
+    <message>
+        <source>kopią zapasową (%1) %2</source>
+        <translation>backup (%1) %2</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii: zaznaczono wszystkie różnice. „Zastosuj zaznaczone” przenosi je do konfiguracji, a zapis w urządzeniu (%1) kończy przywracanie.</source>
+        <translation>Restoring a backup: every difference is ticked. “Apply ticked” brings them into the configuration, and a write to the device (%1) completes the restore.</translation>
+    </message>
+    <message>
+        <source>Urządzenie</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Strona</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Ustawienie</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Bieżąca wartość</source>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Wartość porównywana</source>
+        <translation>Compared value</translation>
+    </message>
+    <message>
+        <source>W urządzeniu</source>
+        <translation>In the device</translation>
+    </message>
+    <message>
+        <source>Klucz</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Brak różnic</source>
+        <translation>No differences</translation>
+    </message>
+    <message>
+        <source>Różnic: %1 (pokazane: %2, zaznaczone: %3)</source>
+        <translation>Differences: %1 (shown: %2, ticked: %3)</translation>
+    </message>
+    <message>
+        <source>wartości z porównania</source>
+        <translation>values from the comparison</translation>
+    </message>
+    <message>
+        <source>wycofanie zmian z porównania</source>
+        <translation>changes taken back from the comparison</translation>
+    </message>
+    <message>
+        <source>Nie przyjęto:
+</source>
+        <translation>Not accepted:
+</translation>
+    </message>
+</context>
+<context>
+    <name>vr8::ReportDialog</name>
+    <message>
+        <source>Raport konfiguracji</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <source>Raport dla klienta: ustawienia obu urządzeń, strona po stronie, bez pustych pozycji (PDF lub HTML).</source>
+        <translation>A report for the customer: the settings of both devices, page by page, without empty entries (PDF or HTML).</translation>
+    </message>
+    <message>
+        <source>&amp;Pokaż hasła w raporcie</source>
+        <translation>&amp;Show passwords in the report</translation>
+    </message>
+    <message>
+        <source>Hasła, kody PIN, klucze stacji i GPRS oraz SMS inicjujący programowanie; bez zaznaczenia raport pokazuje ••••••</source>
+        <translation>Passwords, PINs, the station and GPRS keys and the SMS that starts remote programming; unticked, the report shows ••••••</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz raport…</source>
+        <translation>&amp;Save report…</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

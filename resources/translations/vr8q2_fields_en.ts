@@ -1005,7 +1005,19 @@
     </message>
     <message>
         <source>Identyfikator  obiektu:</source>
-        <translation>Site identifier:</translation>
+        <translation>Account number:</translation>
+    </message>
+    <message>
+        <source>Format transmisji</source>
+        <translation>Reporting format</translation>
+    </message>
+    <message>
+        <source>Sterowanie SMS</source>
+        <translation>SMS control</translation>
+    </message>
+    <message>
+        <source>(brak)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,25 @@ TEST(CommandLine, TakesTheLanguageAndRefusesAnUnknownOne) {
   }
 }
 
+// --help: the command line's language, else the stored one, else Polish
+// (never the system's: a terminal gets the help in Polish unless asked).
+TEST(CommandLine, HelpLanguageIsTheCommandLinesElseTheStoredElsePolish) {
+  const struct {
+    QStringList args;
+    QString stored, expected;
+  } cases[] = {
+      {{u"vr8q2"_s, u"--help"_s}, u""_s, u"pl"_s},
+      {{u"vr8q2"_s, u"--help"_s}, u"en"_s, u"en"_s},
+      {{u"vr8q2"_s, u"--help"_s}, u"de"_s, u"pl"_s},
+      {{u"vr8q2"_s, u"--lang"_s, u"en"_s, u"-h"_s}, u""_s, u"en"_s},
+      {{u"vr8q2"_s, u"--lang"_s, u"pl"_s, u"-h"_s}, u"en"_s, u"pl"_s},
+      {{u"vr8q2"_s, u"--lang"_s, u"xx"_s, u"-h"_s}, u"en"_s, u"en"_s},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(HelpLanguage(ParseCommandLine(c.args), c.stored), c.expected)
+        << c.args.join(u' ').toStdString() << " stored " << c.stored.toStdString();
+}
+
 TEST(CommandLine, HelpNamesEveryArgumentAndVersionTheProgram) {
   const QString help = CommandLineHelp();
   for (const QString &arg : {u"PLIK"_s, u"--demo"_s, u"/vxqt"_s, u"--help"_s, u"--version"_s})

@@ -55,6 +55,41 @@ TEST(ProgramCommandLine, HelpAndVersionPrintAndEndWithoutADisplay) {
   EXPECT_TRUE(QString::fromUtf8(wrong.readAllStandardError()).contains(u"Użycie:"_s));
 }
 
+// --help speaks the language asked for, else the stored one, else Polish;
+// a mistake on the command line is told in it too.
+TEST(ProgramCommandLine, HelpInTheChosenLanguage) {
+  TempDir home;
+  const auto run = [&](const QStringList &args, QString *err = nullptr) {
+    QProcessEnvironment env = userAt(home.root());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(kProgram, args);
+    EXPECT_TRUE(program.waitForFinished(30000)) << args.join(u' ').toStdString();
+    if (err) *err = QString::fromUtf8(program.readAllStandardError());
+    return QString::fromUtf8(program.readAllStandardOutput());
+  };
+  const QString polish = u"Użycie: vr8q2 [/vxqt] [--demo] [--lang pl|en] [PLIK]\n"_s;
+  const QString english = u"Usage: vr8q2 [/vxqt] [--demo] [--lang pl|en] [FILE]\n"_s;
+  EXPECT_TRUE(run({u"--help"_s}).startsWith(polish));
+  const QString help = run({u"--lang"_s, u"en"_s, u"--help"_s});
+  EXPECT_TRUE(help.startsWith(english)) << help.toStdString();
+  for (const char *line : {"  FILE           opens a configuration file (.r8j)\n",
+                           "  -h, --help     prints this description and ends\n",
+                           "  -v, --version  prints the program's version and ends\n"})
+    EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line;
+
+  QSettings(home.path(u".config/Kavlo/VR8J.conf"_s), QSettings::IniFormat).setValue(u"Language"_s, u"en"_s);
+  EXPECT_TRUE(run({u"-h"_s}).startsWith(english));
+  EXPECT_TRUE(run({u"--help"_s, u"--lang"_s, u"pl"_s}).startsWith(polish));
+  QString err;
+  run({u"--no-such-option"_s}, &err);
+  EXPECT_TRUE(err.contains(u"Usage: vr8q2"_s)) << err.toStdString();
+  EXPECT_FALSE(err.contains(u"Użycie"_s)) << err.toStdString();
+  run({u"--lang"_s, u"pl"_s, u"--no-such-option"_s}, &err);
+  EXPECT_TRUE(err.contains(u"Użycie: vr8q2"_s)) << err.toStdString();
+}
+
 TEST(ProgramCommandLine, AFileNamedOnTheCommandLineIsOpened) {
   TempDir home;
   DeviceModel site;

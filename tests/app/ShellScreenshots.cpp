@@ -30,6 +30,7 @@
 #include "images/ConfigFile.h"
 #include "images/DeviceBackups.h"
 #include "sim/SimMemory.h"
+#include "report/ReportFiles.h"
 #include "transport/TcpServerWindow.h"
 
 #include "../support/WaitFor.h"
@@ -291,6 +292,47 @@ void simulated(Shots &shots, bool tcp) {
 }
 
 }  // namespace
+// The dialogs in English at their own size and over the window on a
+// 1024x768 screen, and the English PDF report (en-report.pdf) to look at.
+void englishDialogs(Shots &shots) {
+  DeviceModel memory;
+  memory.PanelImage[kImageSize - 1] = memory.ModuleImage[kImageSize - 1] = 1;
+  Program program(false, memory);
+  MainWindow &window = program.window;
+  const QString backupFolder = window.transferGuard()->backupFolder();
+  const QDateTime when(QDate(2026, 5, 1), QTime(12, 30, 5));
+  WriteBackup(program.model, Device::Panel, backupFolder, when, nullptr, kBackupsKept, BackupKind::AfterRead);
+  WriteBackup(program.model, Device::Module, backupFolder, when.addSecs(60), nullptr, kBackupsKept,
+              BackupKind::BeforeWrite);
+  DeviceModel other = program.model;
+  StoreField(other, *FindField("panel.input1.name"), QStringLiteral("Front door"));
+  StoreField(other, *FindField("panel.options.quickarm"), QStringLiteral("1"));
+  StoreField(other, *FindField("module.gprs.apn"), QStringLiteral("internet"));
+  StoreField(program.model, *FindField("panel.monitoring.panelid"), QStringLiteral("1234"));
+  const QString otherPath = shots.folder.filePath(QStringLiteral("en-other.r8j"));
+  SaveImages(other, otherPath);
+  window.resize(1024, 768);
+
+  CompareDialog *compare = window.showCompare();
+  compare->compareWithFile(otherPath);
+  shots.take(*compare, "en-compare");
+  shots.takeOnSmallScreen(window, *compare, "en-compare-1024x768");
+  compare->close();
+  BackupsDialog backups(backupFolder, &window);
+  backups.show();
+  shots.take(backups, "en-backups");
+  shots.takeOnSmallScreen(window, backups, "en-backups-1024x768");
+  backups.close();
+  ReportDialog report(&window);
+  report.show();
+  shots.take(report, "en-report-dialog");
+  shots.takeOnSmallScreen(window, report, "en-report-dialog-1024x768");
+  report.close();
+  const QString pdf = shots.folder.filePath(QStringLiteral("en-report.pdf"));
+  const QString refused = WriteReport(program.model, QStringLiteral("site.r8j"), pdf, ReportFormat::Pdf);
+  std::printf("%s %s\n", refused.isEmpty() ? "wrote" : qPrintable(refused), qPrintable(pdf));
+}
+
 // A panel status record: its name, state bits and both trouble bytes.
 QByteArray PanelStatusRecord(quint8 state, quint8 first, quint8 second) {
   QByteArray record(36, '\0');
@@ -394,6 +436,7 @@ int main(int argc, char **argv) {
   if (english) {  // only the English pictures
     vr8::languagePages(shots, "en");
     vr8::englishEvents(shots);
+    vr8::englishDialogs(shots);
     return 0;
   }
   vr8::languagePages(shots, "pl");
