@@ -1,7 +1,7 @@
 // The backups, compare and report dialogs and the report itself in English
 // leave no Polish but the device's own data; in Polish they keep their texts.
 #include "LanguageCheck.h"
-#include "ShellFixture.h"
+#include "LanguageFixture.h"
 
 #include "../support/TempDir.h"
 #include "app/BackupsDialog.h"
@@ -70,7 +70,7 @@ QStringList reportLines(const DeviceModel &model) {
   return document.toPlainText().split(lineEnd, Qt::SkipEmptyParts);
 }
 
-class DialogLanguageTest : public ShellFixture {
+class DialogLanguageTest : public LanguageFixture {
 protected:
   void SetUp() override {
     ShellFixture::SetUp();
@@ -84,11 +84,6 @@ protected:
     backups = temp.path(u"Kopie zapasowe"_s);
     ASSERT_TRUE(WriteBackup(model, Device::Panel, backups, QDateTime(QDate(2026, 5, 1), QTime(12, 30)),
                             nullptr, kBackupsKept, BackupKind::AfterRead));
-  }
-  void TearDown() override { use(kPolish); }  // the other tests run in Polish
-  static void use(const QString &language) {
-    UninstallLanguage(*qApp);
-    InstallLanguage(*qApp, language);
   }
 
   TempDir temp;

@@ -2,7 +2,7 @@
 // the TCP/IP server window and the log page in English leave no Polish; in
 // Polish they read as they always have.
 #include "LanguageCheck.h"
-#include "ShellFixture.h"
+#include "LanguageFixture.h"
 #include "app/DeviceLink.h"
 #include "app/NavigationNodes.h"
 #include "app/NavigationTree.h"
@@ -45,14 +45,8 @@ QByteArray ModuleStatusText(quint8 gsm) {
   return status;
 }
 
-class EventTextsTest : public ShellFixture {
+class EventTextsTest : public LanguageFixture {
 protected:
-  void TearDown() override { use(kPolish); }  // the other tests run in Polish
-  static void use(const QString &language) {
-    UninstallLanguage(*qApp);
-    InstallLanguage(*qApp, language);
-  }
-
   // Every kind of record the panel keeps, starting and ending, from inputs,
   // the keypad, users, user A, the service and the entry; the names (device
   // data) are plain ASCII so that they cannot pass for Polish.

@@ -2,7 +2,7 @@
 // and the questions leave no Polish text; and in Polish every text stays as
 // the field maps and the pages have always had it.
 #include "LanguageCheck.h"
-#include "ShellFixture.h"
+#include "LanguageFixture.h"
 #include "app/DeviceLink.h"
 #include "app/HelpWindow.h"
 #include "app/MainToolbar.h"
@@ -48,13 +48,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class LanguageTest : public ShellFixture {
+class LanguageTest : public LanguageFixture {
 protected:
-  void TearDown() override { use(kPolish); }  // the other tests run in Polish
-  static void use(const QString &language) {
-    UninstallLanguage(*qApp);
-    InstallLanguage(*qApp, language);
-  }
   // Every page of both devices (service pages too), memory given so that
   // each shows its controls: the texts of each, by node.
   std::map<int, QStringList> everyPage() {
