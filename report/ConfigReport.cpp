@@ -38,7 +38,8 @@ std::vector<int> ColumnWidths(const ReportTable &table) {
   std::vector<int> longest;
   for (const QString &header : table.headers) {
     int word = 1;
-    for (const QString &part : header.split(u' ')) word = qMax(word, int(part.size()));
+    // A heading is bold: its letters take about a third more room.
+    for (const QString &part : header.split(u' ')) word = qMax(word, int(part.size()) * 4 / 3 + 1);
     longest.push_back(word);
   }
   for (const ReportRow &row : table.rows) {

@@ -42,7 +42,9 @@ protected:
   TempDir dir;
 };
 
-// The fixture's report as the tool wrote it before it had a language option.
+// The fixture's report in Polish: the texts as the tool wrote them before it had a
+// language option (since then only the tables' column widths changed, to give a
+// bold heading its room).
 TEST_F(CliReportLanguage, PolishByDefaultAndWithLangPlExactlyAsBefore) {
   const QString before = withoutMoment(readText(kData + u"report-site-pl.html"_s));
   ASSERT_FALSE(before.isEmpty());
