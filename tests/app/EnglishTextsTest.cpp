@@ -10,6 +10,7 @@
 #include "app/NavigationNodes.h"
 #include "app/NavigationTree.h"
 #include "app/PageArea.h"
+#include "app/SplashWindow.h"
 #include "app/ProgramLanguage.h"
 #include "binding/EditorPage.h"
 #include "binding/FieldBinder.h"
@@ -149,6 +150,8 @@ TEST_F(LanguageTest, EnglishDialogsLeaveNoPolish) {
   DeviceLink deviceLink{devices};
   PortSettingsDialog ports(deviceLink.transports(), devices);
   EXPECT_THAT(polishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
+  SplashWindow about;  // "About" shows the splash window
+  EXPECT_THAT(polishAmong(shownTexts(about)), ::testing::IsEmpty());
 
   const auto textsOfTheNextBox = [](QStringList &texts) {
     QTimer::singleShot(0, [&texts] {
@@ -235,6 +238,8 @@ TEST_F(LanguageTest, PolishPagesMenusAndDialogsLeaveNoEnglish) {
   DeviceLink deviceLink{devices};
   PortSettingsDialog ports(deviceLink.transports(), devices);
   EXPECT_THAT(englishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
+  SplashWindow about;
+  EXPECT_THAT(englishAmong(shownTexts(about)), ::testing::IsEmpty());
   QStringList qtOwn;
   QTimer::singleShot(0, [&qtOwn] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
