@@ -64,20 +64,32 @@ protected:
     }
     return texts;
   }
+
+  // What the window shows: every page (by node), the menus, the toolbar, the
+  // status strips and the tree; and the port settings and the About window.
+  std::map<QString, QStringList> everyScreen() {
+    std::map<QString, QStringList> texts;
+    for (auto &[node, pageTexts] : everyPage()) texts[u"node "_s + QString::number(node)] = pageTexts;
+    texts[u"menus"_s] = menuTexts(*window->menuBar());
+    texts[u"toolbar"_s] = shownTexts(*window->toolbar());
+    for (const char *strip : {"panelStatusStrip", "moduleStatusStrip"})
+      texts[QLatin1String(strip)] = shownTexts(*window->findChild<QWidget *>(QLatin1String(strip)));
+    for (const NavNodeInfo &info : NavigationNodes())
+      if (QTreeWidgetItem *item = window->tree()->item(info.node)) texts[u"tree"_s] << item->text(0);
+    DeviceModel devices;
+    DeviceLink deviceLink{devices};
+    PortSettingsDialog ports(deviceLink.transports(), devices);
+    texts[u"port settings"_s] = shownTexts(ports) << ports.windowTitle();
+    SplashWindow about;  // "About" shows the splash window
+    texts[u"about"_s] = shownTexts(about);
+    return texts;
+  }
 };
 
-TEST_F(LanguageTest, EnglishPagesMenusAndToolbarLeaveNoPolish) {
+TEST_F(LanguageTest, EnglishScreensLeaveNoPolish) {
   use(kEnglish);
-  for (const auto &[node, texts] : everyPage())
-    EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty()) << "node " << node;
-  EXPECT_THAT(polishAmong(menuTexts(*window->menuBar())), ::testing::IsEmpty());
-  EXPECT_THAT(polishAmong(shownTexts(*window->toolbar())), ::testing::IsEmpty());
-  for (const char *strip : {"panelStatusStrip", "moduleStatusStrip"})
-    EXPECT_THAT(polishAmong(shownTexts(*window->findChild<QWidget *>(QLatin1String(strip)))), ::testing::IsEmpty());
-  QStringList tree;
-  for (const NavNodeInfo &info : NavigationNodes())
-    if (QTreeWidgetItem *item = window->tree()->item(info.node)) tree << item->text(0);
-  EXPECT_THAT(polishAmong(tree), ::testing::IsEmpty());
+  for (const auto &[where, texts] : everyScreen())
+    EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty()) << where.toStdString();
 }
 
 // Before anything is read or loaded every page says so, in English too.
@@ -142,17 +154,10 @@ TEST_F(LanguageTest, EnglishQuestionsAnswerYesNo) {
   EXPECT_THAT(polishAmong(texts), ::testing::IsEmpty());
 }
 
-// The port settings, the unsaved-changes question and a box with Qt's own
+// The unsaved-changes question and a box with Qt's own
 // buttons: English throughout (no Polish catalogue of Qt's is loaded).
-TEST_F(LanguageTest, EnglishDialogsLeaveNoPolish) {
+TEST_F(LanguageTest, QuestionsAndQtsOwnBoxesLeaveNoPolish) {
   use(kEnglish);
-  DeviceModel devices;
-  DeviceLink deviceLink{devices};
-  PortSettingsDialog ports(deviceLink.transports(), devices);
-  EXPECT_THAT(polishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
-  SplashWindow about;  // "About" shows the splash window
-  EXPECT_THAT(polishAmong(shownTexts(about)), ::testing::IsEmpty());
-
   const auto textsOfTheNextBox = [](QStringList &texts) {
     QTimer::singleShot(0, [&texts] {
       if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -226,20 +231,10 @@ TEST_F(LanguageTest, PolishPagesShowTheMapsCaptionsAndTheirFixedTexts) {
 
 // The same walk in Polish: no English word reaches the installer, but for
 // the device's own terms (allowedEnglish says which, and why).
-TEST_F(LanguageTest, PolishPagesMenusAndDialogsLeaveNoEnglish) {
+TEST_F(LanguageTest, PolishScreensLeaveNoEnglish) {
   use(kPolish);
-  for (const auto &[node, texts] : everyPage())
-    EXPECT_THAT(englishAmong(texts), ::testing::IsEmpty()) << "node " << node;
-  EXPECT_THAT(englishAmong(menuTexts(*window->menuBar())), ::testing::IsEmpty());
-  EXPECT_THAT(englishAmong(shownTexts(*window->toolbar())), ::testing::IsEmpty());
-  for (const char *strip : {"panelStatusStrip", "moduleStatusStrip"})
-    EXPECT_THAT(englishAmong(shownTexts(*window->findChild<QWidget *>(QLatin1String(strip)))), ::testing::IsEmpty());
-  DeviceModel devices;
-  DeviceLink deviceLink{devices};
-  PortSettingsDialog ports(deviceLink.transports(), devices);
-  EXPECT_THAT(englishAmong(shownTexts(ports) << ports.windowTitle()), ::testing::IsEmpty());
-  SplashWindow about;
-  EXPECT_THAT(englishAmong(shownTexts(about)), ::testing::IsEmpty());
+  for (const auto &[where, texts] : everyScreen())
+    EXPECT_THAT(englishAmong(texts), ::testing::IsEmpty()) << where.toStdString();
   QStringList qtOwn;
   QTimer::singleShot(0, [&qtOwn] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
