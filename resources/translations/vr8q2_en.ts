@@ -1323,11 +1323,11 @@ after the exit time has run out</translation>
     </message>
     <message>
         <source>Hasła, kody PIN i klucze są ukryte (%1).</source>
-        <translation>Passwords, PINs and keys are hidden (%1).</translation>
+        <translation>Codes, PINs and keys are hidden (%1).</translation>
     </message>
     <message>
         <source>Pominięto puste pozycje: zdarzenia SMS bez kodu, telefony bez numeru, użytkowników bez nazwy i hasła, zdarzenia bez kodów, komendy SMS bez treści.</source>
-        <translation>Empty entries left out: SMS events without a code, telephones without a number, users without a name and password, events without codes, SMS commands without a text.</translation>
+        <translation>Empty entries left out: SMS events without a code, telephones without a number, users without a name and code, events without codes, SMS commands without a text.</translation>
     </message>
     <message>
         <source>Centrala VR8+</source>
@@ -1351,7 +1351,7 @@ after the exit time has run out</translation>
     </message>
     <message>
         <source>Użytkownicy i hasła</source>
-        <translation>Users and passwords</translation>
+        <translation>Users and codes</translation>
     </message>
     <message>
         <source>Użytkownik</source>
@@ -1905,11 +1905,11 @@ This page is being prepared.</translation>
     </message>
     <message>
         <source>&amp;Pokaż hasła w raporcie</source>
-        <translation>&amp;Show passwords in the report</translation>
+        <translation>&amp;Show codes in the report</translation>
     </message>
     <message>
         <source>Hasła, kody PIN, klucze stacji i GPRS oraz SMS inicjujący programowanie; bez zaznaczenia raport pokazuje ••••••</source>
-        <translation>Passwords, PINs, the station and GPRS keys and the SMS that starts remote programming; unticked, the report shows ••••••</translation>
+        <translation>Codes, PINs, the station and GPRS keys and the SMS that starts remote programming; unticked, the report shows ••••••</translation>
     </message>
     <message>
         <source>&amp;Zapisz raport…</source>

@@ -59,7 +59,7 @@ TEST_F(CliReportLanguage, EnglishRowsWithLangEn) {
   for (const QString &text : {u"<h1>VR8Q2 configuration</h1>"_s, u"<h2>VR8+ panel</h2>"_s,
                               u"<h2>Q2+ module</h2>"_s, u"<th>Setting</th><th>Value</th>"_s,
                               u"<td>Quick arming</td>"_s, u"yes <b>*</b><br><i>in the device: no</i>"_s,
-                              u"Station 1: Reporting format"_s, u"Passwords, PINs and keys are hidden"_s})
+                              u"Station 1: Reporting format"_s, u"Codes, PINs and keys are hidden"_s})
     EXPECT_TRUE(english.contains(text)) << text.toStdString();
   // Polish left only in the values the codecs write with units ("0 sek.").
   static const QRegularExpression cell(u"<t[dh][^>]*>([^<]*)</t[dh]>|<h\\d>([^<]*)</h\\d>"_s);
