@@ -98,7 +98,7 @@ QStringList ShownTexts(const QStringList &polish) {
   return shown;
 }
 
-QString ShownMask(const Field &field) { return ShownText(field.mask); }
+QString ShownMask(const Field &field) { return field.mask.isEmpty() ? field.mask : translated(field.mask); }
 
 QString ShownValue(const Field &field, const QString &polish) {
   if (field.mask.isEmpty()) return polish;
