@@ -128,15 +128,6 @@ TEST_F(DialogLanguageTest, EnglishDialogsAndReportLeaveNoPolishButTheDevicesData
                                               u"Setting"_s, u"Value"_s, u"Inputs"_s, u"Input name"_s}));
 }
 
-// Whatever differs, the compare dialog names the setting in English: every
-// field's caption has its English, whole or by its parts.
-TEST_F(DialogLanguageTest, EveryFieldsCaptionHasItsEnglish) {
-  use(kEnglish);
-  QStringList captions;
-  for (const Field &f : AllFields()) captions << ShownText(f.caption);
-  EXPECT_THAT(polishAmong(captions), IsEmpty());
-}
-
 // The file and write messages the desktop shows come from the core; in
 // English they read English, and Polish again without the translator (as
 // the command-line tool prints them).

@@ -339,8 +339,9 @@ TEST_F(LanguageTest, EnglishPagesShowTheDevicesValuesInEnglish) {
   EXPECT_EQ(model.PanelImage, before);
 }
 
-// The undo items and the refusals name a setting by its caption: every
-// field's, grid cells' included, reads English.
+// The undo items, the refusals and the compare dialog name a setting by its
+// caption: every field's, grid cells' included, reads English, whole or by
+// its parts.
 TEST_F(LanguageTest, EveryFieldsCaptionReadsEnglish) {
   use(kEnglish);
   QStringList captions;
