@@ -10,6 +10,8 @@
 
 namespace vr8 {
 
+using namespace Qt::StringLiterals;
+
 CommandLine ParseCommandLine(const QStringList &arguments) {
   CommandLine line;
   QStringList args = arguments;
@@ -38,6 +40,21 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
   else if (!files.isEmpty())
     line.file = QFileInfo(files.constFirst()).absoluteFilePath();
   return line;
+}
+
+bool NamesQtOption(const QStringList &arguments) {
+  static const QStringList kQtOptions = {
+      u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s, u"qmljsdebugger"_s,
+      u"qwindowgeometry"_s, u"qwindowicon"_s, u"qwindowtitle"_s, u"reverse"_s, u"session"_s,
+      u"style"_s, u"stylesheet"_s, u"widgetcount"_s, u"display"_s, u"geometry"_s, u"name"_s,
+      u"title"_s, u"visual"_s, u"ncols"_s, u"cmap"_s, u"nograb"_s, u"dograb"_s, u"sync"_s};
+  for (const QString &argument : arguments.mid(1)) {
+    if (!argument.startsWith(u'-')) continue;
+    QString name = argument.mid(argument.startsWith(u"--"_s) ? 2 : 1);
+    name = name.section(u'=', 0, 0);
+    if (kQtOptions.contains(name)) return true;
+  }
+  return false;
 }
 
 QString CommandLineHelp() {

@@ -19,6 +19,11 @@ struct CommandLine {
 // `arguments` as main() gets them, the program's own name first.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
+// Whether `arguments` name one of Qt's own options (-platform, -style...),
+// which only the windowing application takes out of them: before it runs,
+// those look like mistakes.
+bool NamesQtOption(const QStringList &arguments);
+
 // The texts --help and --version print; the help in the program's language
 // (the installed translator's).
 QString CommandLineHelp();

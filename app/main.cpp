@@ -71,10 +71,19 @@ int main(int argc, char **argv) {
   // display. Qt's own options (-platform...) are known only to QApplication.
   QStringList raw;
   for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-  if (const vr8::CommandLine early = vr8::ParseCommandLine(raw); early.help || early.version) {
+  // A mistake is told before any window too, unless Qt's own options are
+  // among the arguments (then the windowing application sorts them out).
+  const vr8::CommandLine early = vr8::ParseCommandLine(raw);
+  const bool mistake = !early.error.isEmpty() && !vr8::NamesQtOption(raw);
+  if (early.help || early.version || mistake) {
     // A core application (no display) holds the help's language.
     QCoreApplication core(argc, argv);
-    if (early.help) vr8::InstallLanguage(core, vr8::HelpLanguage(early, vr8::StoredLanguage()));
+    vr8::InstallLanguage(core, vr8::HelpLanguage(early, vr8::StoredLanguage()));
+    if (mistake) {
+      // Parsed again in that language, so that Qt's own reasons read in it too.
+      vr8::print(stderr, vr8::ParseCommandLine(raw).error + u'\n' + vr8::CommandLineHelp());
+      return 2;
+    }
     vr8::print(stdout, early.help ? vr8::CommandLineHelp() : vr8::CommandLineVersion());
     return 0;
   }

@@ -3,6 +3,7 @@
 // no display at all), and `vr8q2 FILE` opens the file.
 #include "../support/TempDir.h"
 #include "../support/WaitFor.h"
+#include "app/CommandLine.h"
 #include "images/ConfigFile.h"
 
 #include <QDir>
@@ -44,15 +45,35 @@ TEST(ProgramCommandLine, HelpAndVersionPrintAndEndWithoutADisplay) {
     else
       EXPECT_TRUE(out.startsWith(u"vr8q2 1."_s)) << out.toStdString();
   }
-  // What is not understood is told before any window, with the usage.
+  // What is not understood is told before any window, with the usage: with
+  // a display and without one (a terminal over ssh); Qt's own options still
+  // reach the windowing application.
   QProcessEnvironment offscreen = userAt(home.root());
   offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-  QProcess wrong;
-  wrong.setProcessEnvironment(offscreen);
-  wrong.start(kProgram, {u"--no-such-option"_s});
-  ASSERT_TRUE(wrong.waitForFinished(30000));
-  EXPECT_EQ(wrong.exitCode(), 2);
-  EXPECT_TRUE(QString::fromUtf8(wrong.readAllStandardError()).contains(u"Użycie:"_s));
+  for (const QProcessEnvironment &env : {offscreen, userAt(home.root())}) {
+    for (const QStringList &args : {QStringList{u"--no-such-option"_s}, QStringList{u"--lang"_s, u"xx"_s},
+                                    QStringList{u"a.r8j"_s, u"b.r8j"_s}}) {
+      QProcess wrong;
+      wrong.setProcessEnvironment(env);
+      wrong.start(kProgram, args);
+      ASSERT_TRUE(wrong.waitForFinished(30000));
+      EXPECT_EQ(wrong.exitStatus(), QProcess::NormalExit) << args.join(u' ').toStdString();
+      EXPECT_EQ(wrong.exitCode(), 2) << args.join(u' ').toStdString();
+      EXPECT_TRUE(QString::fromUtf8(wrong.readAllStandardError()).contains(u"Użycie:"_s));
+    }
+  }
+  QProcess qtOption;
+  qtOption.setProcessEnvironment(userAt(home.root()));
+  qtOption.start(kProgram, {u"-platform"_s, u"offscreen"_s, u"--version"_s});
+  ASSERT_TRUE(qtOption.waitForFinished(30000));
+  EXPECT_EQ(qtOption.exitCode(), 0);
+}
+
+TEST(ProgramCommandLine, QtsOwnOptionsAreTold) {
+  EXPECT_TRUE(NamesQtOption({u"vr8q2"_s, u"-platform"_s, u"offscreen"_s}));
+  EXPECT_TRUE(NamesQtOption({u"vr8q2"_s, u"--style=fusion"_s}));
+  EXPECT_FALSE(NamesQtOption({u"vr8q2"_s, u"--no-such-option"_s, u"platform"_s}));
+  EXPECT_FALSE(NamesQtOption({u"-platform"_s}));  // the program's own name is no option
 }
 
 // --help speaks the language asked for, else the stored one, else Polish;
