@@ -55,8 +55,10 @@ InputsPage::InputsPage(PageServices &services, QWidget *parent) : EditorPage(ser
   model->editable = [](const QModelIndex &index) { return index.column() < kFirstFlagColumn; };
   inputs_ = grid(model, "SG_We5");
   inputs_->setColumnWidths(kColumnWidths);
-  // Every line type and reaction type reads whole, in either language.
-  for (int column : {kLineTypeColumn, kReactionColumn}) inputs_->widenToFit(column, InputColumnHint(column).split(u'\n'));
+  // Every line type reads whole, in either language ("0: Brak czujki" is what
+  // an unused input shows). The reaction column keeps its width: only the
+  // rarest type is cut there, and the column's hint lists them all.
+  inputs_->widenToFit(kLineTypeColumn, InputColumnHint(kLineTypeColumn).split(u'\n'));
   inputs_->toggle = [this](const QModelIndex &cell) { return toggleFlag(cell); };  // Space, double click
 
   optionsCaption_ = new QLabel(QCoreApplication::translate("InputsPage", "Opcje"), this);
