@@ -82,7 +82,7 @@ int FieldTableModel::columnCount(const QModelIndex &parent) const { return paren
 QVariant FieldTableModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid()) return {};
   if (index.column() == 0) {  // the fixed label column
-    if (role == Qt::DisplayRole) return ShownText(rowLabels_.value(index.row()));
+    if (role == Qt::DisplayRole) return rowLabels_.value(index.row());
     if (role == Qt::BackgroundRole) return QApplication::palette().button();
     return {};
   }

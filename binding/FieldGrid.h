@@ -28,6 +28,8 @@ public:
 
   void setKey(int row, int column, const QString &key);
   void setColumnHeaders(const QStringList &headers) { columnHeaders_ = headers; }
+  // The fixed first column, shown as given: the page puts its fixed parts in
+  // the program's language, never a name the device holds.
   void setRowLabels(const QStringList &labels);
   const QStringList &rowLabels() const { return rowLabels_; }
 

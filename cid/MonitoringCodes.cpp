@@ -1,16 +1,14 @@
 #include "cid/MonitoringCodes.h"
 
 #include "images/Accessors.h"
-
-#include <QCoreApplication>
+#include "images/ShownTexts.h"
 
 namespace vr8 {
 namespace {
 
-// The mark of the remote users' rows. The field captions (and so the files,
-// the report and the command-line tool) keep it Polish; the page's row labels
-// show it in the program's language.
-const char *const kRemoteMark = QT_TRANSLATE_NOOP("MonitoringCodes", " (zdal.)");
+// The mark of the remote users' rows, in Polish as the field captions (and so
+// the files and the command-line tool) keep it.
+const QString kRemoteMark = QStringLiteral(" (zdal.)");
 
 CodeRow fixedRow(const char *key, const QString &label, PanelAddress first, PanelAddress second) {
   CodeRow row;
@@ -157,17 +155,18 @@ bool IsCodeCharacter(QChar ch) {
 
 QString CodeRowCaption(const CodeRow &row) {
   const QString fixed = row.name == CodeRowName::None ? row.label : QString(row.label).remove(u':').trimmed();
-  return row.remote ? fixed + QString::fromUtf8(kRemoteMark) : fixed;
+  return row.remote ? fixed + kRemoteMark : fixed;
 }
 
 QStringList CodeRowLabels(int grid, const Image &panel) {
   QStringList labels;
-  const QString remoteMark = QCoreApplication::translate("MonitoringCodes", kRemoteMark);
+  const QString remoteMark = ShownText(kRemoteMark);
   for (const CodeRow &row : CodeGridLayoutOf(grid).rows) {
+    const QString label = ShownText(row.label);
     switch (row.name) {
-      case CodeRowName::None: labels.append(row.label); break;
-      case CodeRowName::Input: labels.append(row.label + LoadName(panel, kInputNames, row.nameIndex)); break;
-      default: labels.append(row.label + userName(panel, row) + (row.remote ? remoteMark : QString()));
+      case CodeRowName::None: labels.append(label); break;
+      case CodeRowName::Input: labels.append(label + LoadName(panel, kInputNames, row.nameIndex)); break;
+      default: labels.append(label + userName(panel, row) + (row.remote ? remoteMark : QString()));
     }
   }
   return labels;

@@ -61,9 +61,10 @@ bool IsCodeCharacter(QChar ch);
 
 // The fixed part of a row's label: "1", "U1", "M (zdal.)", "Alarm NAPAD".
 QString CodeRowCaption(const CodeRow &row);
-// The labels of rows 1.. as the page shows them, with the names of inputs
-// and users; a user name of blanks only adds nothing. The remote users' mark
-// is in the program's language (" (zdal.)" in Polish).
+// The labels of rows 1.. as the page shows them: the fixed part and the
+// remote users' mark (" (zdal.)" in Polish) in the program's language, the
+// names of inputs and users as the panel holds them (a name of blanks only
+// adds nothing).
 QStringList CodeRowLabels(int grid, const Image &panel);
 
 }  // namespace vr8

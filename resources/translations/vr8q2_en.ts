@@ -1010,13 +1010,6 @@ after the exit time has run out</translation>
     </message>
 </context>
 <context>
-    <name>MonitoringCodes</name>
-    <message>
-        <source> (zdal.)</source>
-        <translation> (remote)</translation>
-    </message>
-</context>
-<context>
     <name>MonitoringPage</name>
     <message>
         <source>Stacje monitorujące</source>

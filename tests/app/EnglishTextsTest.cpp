@@ -339,6 +339,27 @@ TEST_F(LanguageTest, EnglishPagesShowTheDevicesValuesInEnglish) {
   EXPECT_EQ(model.PanelImage, before);
 }
 
+// What the installer named stays as named: an input or a user called by
+// words the catalogue knows (a key switch input "Kasowanie alarmu", sixteen
+// letters, so no blank pads it) is not translated in the code grids' row
+// labels, while their fixed parts and the remote mark are.
+TEST_F(LanguageTest, NamesInTheCodeGridsStayAsTyped) {
+  use(kEnglish);
+  giveDevicesMemory();
+  StoreField(model, RequireField(u"panel.input1.name"_s), u"Kasowanie alarmu"_s);
+  StoreField(model, RequireField(u"panel.user1.name"_s), u"Test monitoringu"_s);
+  MainWindow &w = open(false);
+  w.tree()->selectNode(kNodeMonitoring);
+  QStringList shown;
+  for (const QAbstractItemView *view : w.pages()->shownPage()->findChildren<QAbstractItemView *>())
+    for (int r = 0; r < view->model()->rowCount(); ++r) shown << view->model()->index(r, 0).data().toString();
+  shown.removeDuplicates();
+  EXPECT_TRUE(shown.contains(u"1: Kasowanie alarmu"_s)) << shown.join(u'|').toStdString();
+  EXPECT_TRUE(shown.contains(u"U1: Test monitoringu"_s));
+  EXPECT_TRUE(shown.contains(u"U1: Test monitoringu (remote)"_s));
+  EXPECT_TRUE(shown.contains(u"PANIC alarm"_s));
+}
+
 // The undo items, the refusals and the compare dialog name a setting by its
 // caption: every field's, grid cells' included, reads English, whole or by
 // its parts.

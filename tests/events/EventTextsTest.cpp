@@ -88,7 +88,7 @@ TEST_F(TranslatedTexts, CodeBrowserAndRemoteMarkAreTranslatedWhereShown) {
   for (QChar kind : {u's', u'i', u'u', u'e'}) EXPECT_TRUE(translated(CidNumberFieldsOf(kind).partitionCaption));
   EXPECT_TRUE(translated(CidNumberFieldsOf(u'v').numberCaption));
   const QStringList users = CodeRowLabels(kUserCodesGrid, Image{});
-  EXPECT_EQ(users[6], "U1: « (zdal.)»");
+  EXPECT_EQ(users[6], "«U1: »« (zdal.)»");  // the fixed part and the mark; a name would stay as held
   // The field captions, which files and the report rely on, stay Polish.
   EXPECT_EQ(CodeRowCaption(CodeGridLayoutOf(kUserCodesGrid).rows[11]), "M (zdal.)");
   EXPECT_EQ(LinkText(kTextWriteAll), "«Q2+ Zapisać wszystko?»");
