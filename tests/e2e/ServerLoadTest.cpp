@@ -66,14 +66,17 @@ TEST(ServerLoad, TheModuleIsReadWhileStrangersConnectPourGarbageAndSitIdle) {
                    [garbage] { garbage->write(QByteArray(kGarbageBytes, '\xA5')); });
   for (int i = 0; i < kIdleConnections; ++i) connectStranger();
 
-  // Every stranger is closed by the server, the garbage pourer too.
+  // Every stranger is closed by the server, the garbage pourer too. On a
+  // busy machine the connects beyond the listen backlog are retried by the
+  // system for a while before they are even accepted: hence the long wait.
   EXPECT_TRUE(WaitFor([&] {
     return std::all_of(strangers.begin(), strangers.end(), [](const auto &s) {
       return s->state() == QAbstractSocket::UnconnectedState;
     });
-  }, 20000));
+  }, 60000));
   const long peak = ProcessMemoryKb(tool.processId(), "VmHWM:");
-  ASSERT_TRUE(tool.waitForFinished(60000));
+  // The tool may have ended while the strangers were waited for.
+  ASSERT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(60000));
   EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
   const DeviceModel got = LoadOrFail(rig.file());
   EXPECT_EQ(got.ModuleImage, memory.ModuleImage);
